@@ -20,6 +20,11 @@ bool Function::isAlive() const
     return !m_impl->bound || !m_impl->owner.expired();
 }
 
+std::shared_ptr<const void> Function::lockOwner() const
+{
+    return m_impl ? m_impl->owner.lock() : nullptr;
+}
+
 bool operator==(const Function& a, const Function& b)
 {
     if (a.m_impl == b.m_impl) {

@@ -208,6 +208,9 @@ public:
     // False once the object it is bound to is gone.
     bool isAlive() const;
     std::size_t hash() const { return m_impl ? m_impl->hash : 0; }
+    // The object a bound Function calls into, while it lives; empty for a lambda without an owner. Whatever
+    // holds a call pending (a deferred call, an alarm) keeps its object alive through this.
+    std::shared_ptr<const void> lockOwner() const;
 
     friend bool operator==(const Function& a, const Function& b);
 

@@ -79,7 +79,8 @@ std::shared_ptr<Event> EventDispatcher::prepare(const std::shared_ptr<Event>& ev
     }
     auto sent = event->m_dispatched ? event->clone() : event;
     sent->m_dispatched = true;
-    sent->m_target = self<EventDispatcher>();
+    auto target = m_eventTarget.lock();
+    sent->m_target = target ? target : self<EventDispatcher>();
     sent->m_stopped = false;
     sent->m_stoppedImmediately = false;
     return sent;

@@ -19,6 +19,9 @@ namespace platform::events {
 class EventDispatcher : public core::Object {
 public:
     EventDispatcher() = default;
+    // A dispatcher that works for another object: the events it sends name that object as their target
+    // (held weakly; once it is gone they name this dispatcher).
+    explicit EventDispatcher(const std::shared_ptr<EventDispatcher>& target) : m_eventTarget(target) {}
 
     void addEventListener(const std::string& type, const core::Function& listener, bool useCapture = false,
                           int priority = 0, bool useWeakReference = false);
@@ -55,6 +58,7 @@ private:
 
     std::map<std::string, ListenerList> m_listeners;
     std::uint64_t m_nextOrder = 0;
+    std::weak_ptr<EventDispatcher> m_eventTarget;
 };
 
 }  // namespace platform::events
