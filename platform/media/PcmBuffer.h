@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::media {
+
+// Decoded sound: interleaved float samples in -1..1, one or two channels, at the source's own rate.
+// Decoded once per sound and shared read-only by every channel that plays it (and by the audio thread).
+struct PcmBuffer {
+    int sampleRateHz = 44100;
+    int channels = 1;
+    std::vector<float> samples;
+
+    std::int64_t frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
+    double lengthMs() const { return sampleRateHz > 0 ? static_cast<double>(frames()) * 1000.0 / sampleRateHz : 0; }
+};
+
+// Decoding with libsndfile: WAV, AIFF, FLAC, OGG/Vorbis and Opus, and MP3 where the library has it.
+// Files with more than two channels keep their first two. Failures throw core::IOError naming the source.
+std::shared_ptr<const PcmBuffer> decodeSoundFile(const std::string& path);
+// `name` only labels error messages.
+std::shared_ptr<const PcmBuffer> decodeSoundBytes(const std::vector<std::uint8_t>& bytes, const std::string& name);
+// Writes 16-bit PCM WAV (art generation, tests); throws core::IOError when the file cannot be written.
+void writeWavFile(const std::string& path, const PcmBuffer& pcm);
+
+}  // namespace platform::media
