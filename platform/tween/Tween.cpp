@@ -5,7 +5,10 @@
 #include "platform/events/FrameTick.h"
 #include "platform/loop/MainLoop.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -15,6 +18,14 @@ namespace {
 
 // Time on the loop's clock sums frame intervals in floating point: a play that is this close to its end is over.
 constexpr double EndToleranceSeconds = 1e-9;
+
+std::string readableClassName(const std::string& mangled)
+{
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
 
 }  // namespace
 
@@ -259,7 +270,7 @@ std::shared_ptr<PropertyTween> makePropertyTween(const std::string& operation,
         }
         if (!channel.binding->accepts(*target)) {
             throw core::ArgumentError(operation + ": " + target->toString() + " has no property of class " +
-                                      channel.binding->className() +
+                                      readableClassName(channel.binding->className()) +
                                       "; name the property through an accessor of the target's own class");
         }
     }

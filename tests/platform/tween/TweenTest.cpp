@@ -325,7 +325,8 @@ TEST_F(TweenTest, BadInputThrowsWhereItEnters)
         FAIL() << "expected ArgumentError";
     } catch (const platform::core::ArgumentError& error) {
         EXPECT_NE(std::string(error.what()).find("Tween::to: "), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("has no property of class"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("[object Other] has no property of class (anonymous namespace)::Box"),
+                  std::string::npos);
     }
     EXPECT_THROW(Tween::to(nullptr, {boxX(1)}), platform::core::ArgumentError);
     EXPECT_THROW(Tween::to(box, {boxX(1)}, {.duration = -1}), platform::core::RangeError);
