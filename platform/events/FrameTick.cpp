@@ -2,9 +2,30 @@
 
 #include "platform/events/EventDispatcher.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/Trace.h"
+
 #include <algorithm>
+#include <exception>
 
 namespace platform::events {
+
+namespace {
+
+// One failing subscriber must not keep the others from their tick: its error is logged and the tick goes on.
+template <class F>
+void contained(F&& run)
+{
+    try {
+        run();
+    } catch (const core::Error& error) {
+        core::traceError("Uncaught error in a frame tick listener: " + error.toString());
+    } catch (const std::exception& error) {
+        core::traceError(std::string("Uncaught error in a frame tick listener: ") + error.what());
+    }
+}
+
+}  // namespace
 
 FrameTick& FrameTick::instance()
 {
@@ -53,7 +74,7 @@ void FrameTick::deliver()
     for (const auto& handler : handlers) {
         bool listed = std::any_of(m_handlers.begin(), m_handlers.end(), [&](const Handler& h) { return h.id == handler.id; });
         if (listed && handler.since < m_tick) {
-            handler.run();
+            contained(handler.run);
         }
     }
     auto subscribers = m_subscribers;
@@ -68,7 +89,7 @@ void FrameTick::deliver()
         bool listed = std::any_of(m_subscribers.begin(), m_subscribers.end(),
                                   [&](const Subscriber& s) { return s.address == subscriber.address; });
         if (listed) {
-            dispatcher->dispatchToSelf(core::make<Event>(Event::ENTER_FRAME));
+            contained([&] { dispatcher->dispatchToSelf(core::make<Event>(Event::ENTER_FRAME)); });
         }
     }
     std::erase_if(m_subscribers, [](const Subscriber& s) { return s.dispatcher.expired(); });

@@ -139,3 +139,16 @@ TEST_F(MainLoopTest, RandomSourceIsInjectable)
     loop().randomSource([] { return 0.25; });
     EXPECT_EQ(loop().random(), 0.25);
 }
+
+TEST_F(MainLoopTest, AFailingEnterFrameListenerDoesNotStopTheOthers)
+{
+    auto a = make<platform::events::EventDispatcher>();
+    auto b = make<platform::events::EventDispatcher>();
+    int bTicks = 0;
+    a->addEventListener(Event::ENTER_FRAME, Function::of("throw", [] { throw std::runtime_error("bad tick"); }));
+    b->addEventListener(Event::ENTER_FRAME, Function::of("count", [&] { ++bTicks; }));
+    stepFrames(2);
+    EXPECT_EQ(bTicks, 2);
+    EXPECT_EQ(trace.errorCount(), 2);
+    EXPECT_TRUE(trace.contains("bad tick"));
+}
