@@ -190,7 +190,7 @@ void Sound::loadFile(const std::string& path)
         return;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    dispatchEvent(core::make<events::Event>(events::Event::OPEN));
+    openOnce();
     if (!m_loading) {
         return;  // closed by a listener
     }
@@ -214,19 +214,20 @@ void Sound::loadRemote()
         return;
     }
     RemoteFetch callbacks;
-    bool opened = false;
-    callbacks.progress = [weak, opened](double loaded, double total) mutable {
+    callbacks.progress = [weak](double loaded, double total) {
         if (auto sound = weak.lock(); sound && sound->m_loading) {
-            if (!opened) {
-                opened = true;
-                sound->dispatchEvent(core::make<events::Event>(events::Event::OPEN));
+            sound->openOnce();
+            if (sound->m_loading) {
+                sound->onProgress(loaded, total);
             }
-            sound->onProgress(loaded, total);
         }
     };
     callbacks.complete = [weak](std::vector<std::uint8_t> bytes) {
         if (auto sound = weak.lock(); sound && sound->m_loading) {
-            sound->onBytes(bytes);
+            sound->openOnce();
+            if (sound->m_loading) {
+                sound->onBytes(bytes);
+            }
         }
     };
     callbacks.failed = [weak](const std::string& text) {
@@ -235,6 +236,14 @@ void Sound::loadRemote()
         }
     };
     m_cancelLoad = fetcher(m_url, std::move(callbacks));
+}
+
+void Sound::openOnce()
+{
+    if (!m_opened) {
+        m_opened = true;
+        dispatchEvent(core::make<events::Event>(events::Event::OPEN));
+    }
 }
 
 void Sound::onBytes(const std::vector<std::uint8_t>& bytes)

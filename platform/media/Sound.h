@@ -57,6 +57,8 @@ private:
 
     void loadFile(const std::string& path);
     void loadRemote();
+    // "open" before the first progress, once per load.
+    void openOnce();
     void onBytes(const std::vector<std::uint8_t>& bytes);
     void onFailed(const std::string& text);
     void onProgress(double loaded, double total);
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<const PcmBuffer> m_pcm;
     std::string m_url;
     bool m_loading = false;
+    bool m_opened = false;
     double m_bytesLoaded = 0;
     double m_bytesTotal = 0;
     std::function<void()> m_cancelLoad;
