@@ -1,0 +1,89 @@
+#include "platform/movie/ImageDecoder.h"
+
+#include "platform/core/Error.h"
+#include "platform/display/BitmapData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace platform::movie::detail {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void initialiseDecoders()
+{
+    static const bool initialised = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)initialised;
+}
+
+}  // namespace
+
+bool looksLikeImage(const std::vector<std::uint8_t>& bytes)
+{
+    static const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
+    static const std::uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};
+    static const std::uint8_t gif[] = {'G', 'I', 'F', '8'};
+    auto startsWith = [&](const std::uint8_t* prefix, std::size_t size) {
+        return bytes.size() >= size && std::memcmp(bytes.data(), prefix, size) == 0;
+    };
+    return startsWith(png, sizeof png) || startsWith(jpeg, sizeof jpeg) || startsWith(gif, sizeof gif);
+}
+
+std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, const std::string& source)
+{
+    initialiseDecoders();
+    if (bytes.empty()) {
+        throw core::IOError(source + ": the image is empty");
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) {
+        throw core::IOError(source + ": " + SDL_GetError());
+    }
+    SurfaceHandle decoded(IMG_Load_RW(stream, 1));
+    if (!decoded) {
+        throw core::IOError(source + ": not a readable PNG, JPEG or GIF image (" + IMG_GetError() + ")");
+    }
+    SurfaceHandle argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        throw core::IOError(source + ": cannot convert the image's pixels (" + SDL_GetError() + ")");
+    }
+    const int width = argb->w;
+    const int height = argb->h;
+    auto bitmap = core::make<display::BitmapData>(width, height, true, 0u);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_LockSurface(argb.get()) != 0) {
+        throw core::IOError(source + ": cannot read the image's pixels (" + SDL_GetError() + ")");
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto* line = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch;
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width, line,
+                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    }
+    SDL_UnlockSurface(argb.get());
+    bitmap->setVector(bitmap->rect(), pixels);
+    return bitmap;
+}
+
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace platform::movie::detail
