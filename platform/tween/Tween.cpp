@@ -84,7 +84,7 @@ private:
         std::size_t count = list.running.size();
         for (std::size_t i = 0; i < count; ++i) {
             Tween& tween = *list.running[i];
-            if (!tween.m_playing || tween.m_startTick == tick) {
+            if (!tween.m_playing || tween.m_paused || tween.m_startTick == tick) {
                 continue;
             }
             double seconds = (now - tween.m_lastMs) / 1000.0;
@@ -133,8 +133,29 @@ void Tween::play()
     TweenEngine::instance().add(self<Tween>());
 }
 
+void Tween::pause()
+{
+    if (isMember()) {
+        throw core::IllegalOperationError("Tween::pause: " + toString() + " belongs to a group; pause the group instead");
+    }
+    if (m_playing) {
+        m_paused = true;
+    }
+}
+
+void Tween::resume()
+{
+    if (!m_paused) {
+        return;
+    }
+    m_paused = false;
+    // The time spent paused does not count; the next step is on the next tick.
+    TweenEngine::instance().add(self<Tween>());
+}
+
 void Tween::stop()
 {
+    m_paused = false;
     if (!m_playing) {
         return;
     }
@@ -159,6 +180,7 @@ void Tween::start()
 {
     ++m_runId;
     m_playing = true;
+    m_paused = false;
     m_playsDone = 0;
     m_holds.clear();
     collectHolds(m_holds);

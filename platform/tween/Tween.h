@@ -44,6 +44,11 @@ public:
     // Stops where it stands, without completion. Safe at any time, from inside the tween's own callbacks too.
     void stop();
     bool isPlaying() const { return m_playing; }
+    // Holds a playing tween where it stands, keeping what it holds; resume() plays on from there. A paused tween
+    // is still playing: stop() ends it, play() starts it afresh. Members of a group pause with their group.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
 
     int repeatCount() const { return m_repeatCount; }
     void repeatCount(int value);  // takes effect at the end of the current play
@@ -82,6 +87,7 @@ private:
     TweenCallback m_onStep;
     TweenCallback m_onComplete;
     bool m_playing = false;
+    bool m_paused = false;
     std::uint64_t m_runId = 0;
     int m_playsDone = 0;
     // The target and the callbacks' objects, held while the tween runs.

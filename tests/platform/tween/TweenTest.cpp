@@ -353,3 +353,23 @@ TEST_F(TweenTest, AnErrorInACallbackIsLoggedAndTheTweenGoesOn)
     EXPECT_EQ(trace.errorCount(), 3);
     EXPECT_TRUE(trace.contains("step failed"));
 }
+
+TEST_F(TweenTest, APausedGroupHoldsWhereItStandsAndResumesFromThere)
+{
+    auto out = Tween::to(box, {boxX(40)}, {.duration = 0.4, .paused = true});
+    auto swing = TweenGroup::serial({out, out->reversed()}, {.repeatCount = -1});
+    stepFrames(2);
+    EXPECT_NEAR(box->x(), 20, 1e-9);
+    swing->pause();
+    stepFrames(5);
+    EXPECT_NEAR(box->x(), 20, 1e-9);
+    EXPECT_TRUE(swing->isPlaying());
+    swing->resume();
+    stepFrames(1);
+    EXPECT_NEAR(box->x(), 30, 1e-9);
+    stepFrames(1);
+    EXPECT_NEAR(box->x(), 40, 1e-9);
+    stepFrames(4);
+    EXPECT_NEAR(box->x(), 0, 1e-9);
+    EXPECT_THROW(out->pause(), platform::core::IllegalOperationError);
+}
