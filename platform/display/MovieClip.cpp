@@ -10,6 +10,18 @@ namespace platform::display {
 
 namespace {
 
+// Sets a flag for as long as it lives (a failing build of a child must not leave it set).
+class FlagGuard final {
+public:
+    explicit FlagGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 // Counts one level of goto nesting for as long as it lives.
 class DepthGuard final {
 public:
@@ -236,7 +248,7 @@ void MovieClip::applyFrame(int frame)
     if (!m_timeline) {
         return;
     }
-    m_applying = true;
+    FlagGuard applying(m_applying);
     const auto& spans = m_timeline->spans;
     bool changed = false;
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -285,7 +297,6 @@ void MovieClip::applyFrame(int frame)
     if (changed) {
         applyMasks();
     }
-    m_applying = false;
 }
 
 void MovieClip::placeChild(std::size_t spanIndex, const std::shared_ptr<DisplayObject>& child)

@@ -1,0 +1,624 @@
+#include "platform/display/DisplayObject.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <typeinfo>
+
+namespace platform::display {
+
+namespace {
+
+std::uint64_t g_lastStamp = 0;
+
+constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
+
+double wrapDegrees(double value)
+{
+    double r = std::fmod(value, 360.0);
+    if (r > 180) {
+        r -= 360;
+    } else if (r < -180) {
+        r += 360;
+    }
+    return r;
+}
+
+double wrapRadians(double value)
+{
+    double r = std::fmod(value, 2 * std::numbers::pi);
+    if (r > std::numbers::pi) {
+        r -= 2 * std::numbers::pi;
+    } else if (r <= -std::numbers::pi) {
+        r += 2 * std::numbers::pi;
+    }
+    return r;
+}
+
+struct Decomposed {
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;  // degrees
+    double skew = 0;      // radians
+};
+
+Decomposed decompose(const Matrix& m)
+{
+    Decomposed parts;
+    parts.scaleX = std::hypot(m.a, m.b);
+    parts.scaleY = std::hypot(m.c, m.d);
+    double rx = std::atan2(m.b, m.a);
+    double ry = 0;
+    if (m.determinant() < 0) {
+        parts.scaleY = -parts.scaleY;
+        ry = std::atan2(m.c, -m.d);
+    } else {
+        ry = std::atan2(-m.c, m.d);
+    }
+    parts.rotation = rx * DegreesPerRadian;
+    parts.skew = wrapRadians(ry - rx);
+    if (std::abs(parts.skew) < 1e-12) {
+        parts.skew = 0;
+    }
+    return parts;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::DisplayObject(DisplayKind kind) : m_kind(kind) {}
+
+DisplayObject::~DisplayObject()
+{
+    if (m_graphics) {
+        m_graphics->m_owner = nullptr;
+    }
+    if (m_mask) {
+        m_mask->m_maskOwner.reset();
+    }
+}
+
+void DisplayObject::x(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    m_codeWritten |= XBit;
+    if (value != m_x) {
+        m_x = value;
+        m_matrix.tx = value;
+        lookChanged();
+    }
+}
+
+void DisplayObject::y(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    m_codeWritten |= YBit;
+    if (value != m_y) {
+        m_y = value;
+        m_matrix.ty = value;
+        lookChanged();
+    }
+}
+
+void DisplayObject::scaleX(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    m_codeWritten |= ScaleXBit;
+    if (value != m_scaleX) {
+        m_scaleX = value;
+        rebuildMatrix();
+    }
+}
+
+void DisplayObject::scaleY(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    m_codeWritten |= ScaleYBit;
+    if (value != m_scaleY) {
+        m_scaleY = value;
+        rebuildMatrix();
+    }
+}
+
+void DisplayObject::rotation(double value)
+{
+    if (!std::isfinite(value)) {
+        return;
+    }
+    m_codeWritten |= RotationBit;
+    value = wrapDegrees(value);
+    if (value != m_rotation) {
+        m_rotation = value;
+        rebuildMatrix();
+    }
+}
+
+void DisplayObject::alpha(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    m_codeWritten |= AlphaBit;
+    value = std::clamp(value, 0.0, 1.0);
+    if (value != m_alpha) {
+        m_alpha = value;
+        lookChanged();
+    }
+}
+
+void DisplayObject::visible(bool value)
+{
+    if (value != m_visible) {
+        m_visible = value;
+        lookChanged();
+    }
+}
+
+double DisplayObject::width() const
+{
+    return subtreeBounds(contentToParent(), true).width;
+}
+
+void DisplayObject::width(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    double current = width();
+    if (current == 0) {
+        return;
+    }
+    if (m_rotation == 0 && m_skew == 0) {
+        double unscaled = subtreeBounds(Matrix(), true).width;
+        scaleX(unscaled == 0 ? m_scaleX : value / unscaled);
+    } else {
+        scaleX(m_scaleX * value / current);
+    }
+}
+
+double DisplayObject::height() const
+{
+    return subtreeBounds(contentToParent(), true).height;
+}
+
+void DisplayObject::height(double value)
+{
+    if (std::isnan(value)) {
+        return;
+    }
+    double current = height();
+    if (current == 0) {
+        return;
+    }
+    if (m_rotation == 0 && m_skew == 0) {
+        double unscaled = subtreeBounds(Matrix(), true).height;
+        scaleY(unscaled == 0 ? m_scaleY : value / unscaled);
+    } else {
+        scaleY(m_scaleY * value / current);
+    }
+}
+
+void DisplayObject::matrix(const Matrix& value)
+{
+    m_codeWritten |= TransformBits;
+    applyMatrix(value, TransformBits);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const
+{
+    Matrix result = contentToParent();
+    for (const DisplayObject* up = m_parentAddress; up != nullptr; up = up->m_parentAddress) {
+        result.concat(up->contentToParent());
+    }
+    return result;
+}
+
+void DisplayObject::colorTransform(const ColorTransform& value)
+{
+    if (!(value == m_colorTransform)) {
+        m_colorTransform = value;
+        lookChanged();
+    }
+}
+
+void DisplayObject::mask(const std::shared_ptr<DisplayObject>& value)
+{
+    if (value.get() == this || value == m_mask) {
+        return;
+    }
+    if (m_mask) {
+        m_mask->m_maskOwner.reset();
+        m_mask->lookChanged();
+    }
+    if (value) {
+        if (auto previous = value->m_maskOwner.lock()) {
+            previous->m_mask.reset();
+            previous->lookChanged();
+        }
+        value->m_maskOwner = core::weakOf(this);
+        value->lookChanged();
+    }
+    m_mask = value;
+    lookChanged();
+}
+
+void DisplayObject::scrollRect(const std::optional<Rectangle>& value)
+{
+    if (value != m_scrollRect) {
+        m_scrollRect = value;
+        lookChanged();
+    }
+}
+
+void DisplayObject::cacheAsBitmap(bool value)
+{
+    if (value != m_cacheAsBitmap) {
+        m_cacheAsBitmap = value;
+        lookChanged();
+    }
+}
+
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const
+{
+    return m_parent.lock();
+}
+
+std::shared_ptr<Stage> DisplayObject::stage() const
+{
+    const DisplayObject* top = this;
+    while (top->m_parentAddress != nullptr) {
+        top = top->m_parentAddress;
+    }
+    if (top->m_kind != DisplayKind::Container) {
+        return nullptr;
+    }
+    auto* stage = dynamic_cast<const Stage*>(top);
+    return stage ? core::sharedOf(const_cast<Stage*>(stage)) : nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::root() const
+{
+    auto theStage = stage();
+    if (!theStage) {
+        return nullptr;
+    }
+    const DisplayObject* below = this;
+    while (below->m_parentAddress != nullptr && below->m_parentAddress != theStage.get()) {
+        below = below->m_parentAddress;
+    }
+    return core::sharedOf(const_cast<DisplayObject*>(below));
+}
+
+double DisplayObject::mouseX() const
+{
+    auto theStage = stage();
+    return globalToLocal(theStage ? theStage->pointer() : Point()).x;
+}
+
+double DisplayObject::mouseY() const
+{
+    auto theStage = stage();
+    return globalToLocal(theStage ? theStage->pointer() : Point()).y;
+}
+
+Rectangle DisplayObject::getBounds(const std::shared_ptr<DisplayObject>& targetCoordinateSpace) const
+{
+    return boundsIn(targetCoordinateSpace.get(), true);
+}
+
+Rectangle DisplayObject::getRect(const std::shared_ptr<DisplayObject>& targetCoordinateSpace) const
+{
+    return boundsIn(targetCoordinateSpace.get(), false);
+}
+
+Point DisplayObject::localToGlobal(const Point& point) const
+{
+    return concatenatedMatrix().transformPoint(point);
+}
+
+Point DisplayObject::globalToLocal(const Point& point) const
+{
+    return concatenatedMatrix().inverted().transformPoint(point);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
+{
+    Point point{stageX, stageY};
+    if (!shapeFlag) {
+        Matrix parentToStage;
+        if (m_parentAddress != nullptr) {
+            parentToStage = m_parentAddress->concatenatedMatrix();
+        }
+        return subtreeBounds(contentToParent().followedBy(parentToStage), true).containsPoint(point);
+    }
+    return passesClips(point) && hitsShapeAt(point);
+}
+
+bool DisplayObject::hitTestObject(const std::shared_ptr<DisplayObject>& other) const
+{
+    if (!other) {
+        return false;
+    }
+    return boundsIn(nullptr, true).intersects(other->boundsIn(nullptr, true)) || false;
+}
+
+void DisplayObject::timelineTransform(const Matrix& value)
+{
+    unsigned parts = TransformBits & ~m_codeWritten;
+    if (parts != 0) {
+        applyMatrix(value, parts);
+    }
+}
+
+void DisplayObject::timelineAlpha(double value)
+{
+    if ((m_codeWritten & AlphaBit) != 0 || std::isnan(value)) {
+        return;
+    }
+    value = std::clamp(value, 0.0, 1.0);
+    if (value != m_alpha) {
+        m_alpha = value;
+        lookChanged();
+    }
+}
+
+std::string DisplayObject::toString() const
+{
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    auto colon = name.rfind("::");
+    if (colon != std::string::npos) {
+        name = name.substr(colon + 2);
+    }
+    return "[object " + name + "]";
+}
+
+Rectangle DisplayObject::contentBounds(bool withStrokes) const
+{
+    switch (m_kind) {
+    case DisplayKind::Shape:
+    case DisplayKind::Container:
+        return m_graphics ? m_graphics->bounds(withStrokes) : Rectangle();
+    case DisplayKind::Bitmap: {
+        const auto& data = static_cast<const Bitmap*>(this)->bitmapData();
+        if (!data || data->isDisposed()) {
+            return {};
+        }
+        return {0, 0, static_cast<double>(data->width()), static_cast<double>(data->height())};
+    }
+    case DisplayKind::Text: {
+        const auto* field = static_cast<const TextField*>(this);
+        return {0, 0, field->width(), field->height()};
+    }
+    case DisplayKind::Plain:
+        break;
+    }
+    return {};
+}
+
+bool DisplayObject::hitsContent(const Point& local) const
+{
+    switch (m_kind) {
+    case DisplayKind::Shape:
+    case DisplayKind::Container:
+        return m_graphics && m_graphics->hitTest(local);
+    case DisplayKind::Bitmap:
+    case DisplayKind::Text:
+        return contentBounds(false).containsPoint(local);
+    case DisplayKind::Plain:
+        break;
+    }
+    return false;
+}
+
+Matrix DisplayObject::contentToParent() const
+{
+    if (!m_scrollRect) {
+        return m_matrix;
+    }
+    return Matrix(1, 0, 0, 1, -m_scrollRect->x, -m_scrollRect->y).followedBy(m_matrix);
+}
+
+bool DisplayObject::passesClips(const Point& stagePoint) const
+{
+    for (const DisplayObject* up = m_parentAddress; up != nullptr; up = up->m_parentAddress) {
+        if (up->m_scrollRect && !up->m_scrollRect->containsPoint(up->globalToLocal(stagePoint))) {
+            return false;
+        }
+        if (up->m_mask && !up->m_mask->hitsShapeAt(stagePoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DisplayObject::isShownOnStage() const
+{
+    for (const DisplayObject* object = this; object != nullptr; object = object->m_parentAddress) {
+        if (!object->m_visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<events::EventDispatcher> DisplayObject::eventParent() const
+{
+    return m_parent.lock();
+}
+
+void DisplayObject::contentChanged()
+{
+    m_contentStamp = ++g_lastStamp;
+    lookChanged();
+}
+
+void DisplayObject::lookChanged()
+{
+    std::uint64_t stamp = ++g_lastStamp;
+    for (DisplayObject* object = this; object != nullptr; object = object->m_parentAddress) {
+        object->m_renderStamp = stamp;
+        // What a mask shows changes the object it masks.
+        if (auto owner = object->m_maskOwner.lock(); owner && owner->m_renderStamp != stamp) {
+            owner->lookChanged();
+        }
+    }
+}
+
+Graphics& DisplayObject::ownGraphics()
+{
+    return *ownGraphicsHandle();
+}
+
+const std::shared_ptr<Graphics>& DisplayObject::ownGraphicsHandle()
+{
+    if (!m_graphics) {
+        m_graphics = core::make<Graphics>();
+        m_graphics->m_owner = this;
+    }
+    return m_graphics;
+}
+
+void DisplayObject::advanceTree(DisplayObject& object)
+{
+    auto keepAlive = object.shared_from_this();
+    object.advanceTimeline();
+    if (!object.isContainer()) {
+        return;
+    }
+    // Scripts may add, remove or reorder children: walk a snapshot and skip the ones taken away meanwhile.
+    auto children = static_cast<DisplayObjectContainer&>(object).childList();
+    for (const auto& child : children) {
+        if (child->m_parentAddress == &object) {
+            advanceTree(*child);
+        }
+    }
+}
+
+void DisplayObject::rebuildMatrix()
+{
+    double rx = m_rotation / DegreesPerRadian;
+    double ry = rx + m_skew;
+    Matrix next(m_scaleX * std::cos(rx), m_scaleX * std::sin(rx), -m_scaleY * std::sin(ry), m_scaleY * std::cos(ry),
+                m_x, m_y);
+    if (!(next == m_matrix)) {
+        m_matrix = next;
+        lookChanged();
+    }
+}
+
+void DisplayObject::applyMatrix(const Matrix& value, unsigned parts)
+{
+    Decomposed d = decompose(value);
+    if ((parts & XBit) != 0 && !std::isnan(value.tx)) {
+        m_x = value.tx;
+    }
+    if ((parts & YBit) != 0 && !std::isnan(value.ty)) {
+        m_y = value.ty;
+    }
+    if ((parts & ScaleXBit) != 0) {
+        m_scaleX = d.scaleX;
+    }
+    if ((parts & ScaleYBit) != 0) {
+        m_scaleY = d.scaleY;
+    }
+    if ((parts & RotationBit) != 0) {
+        m_rotation = wrapDegrees(d.rotation);
+        m_skew = d.skew;
+    }
+    if (parts == TransformBits && value.isFinite()) {
+        // Keep the matrix exactly as given rather than rebuilt from its parts.
+        if (!(value == m_matrix)) {
+            m_matrix = value;
+            lookChanged();
+        }
+        return;
+    }
+    rebuildMatrix();
+}
+
+Rectangle DisplayObject::boundsIn(const DisplayObject* space, bool withStrokes) const
+{
+    Matrix toSpace;
+    if (space != this) {
+        toSpace = concatenatedMatrix();
+        if (space != nullptr) {
+            toSpace.concat(space->concatenatedMatrix().inverted());
+        }
+    }
+    Rectangle bounds = subtreeBounds(toSpace, withStrokes);
+    if (bounds.isEmpty() && bounds.width == 0 && bounds.height == 0) {
+        Point origin = toSpace.transformPoint({0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    return bounds;
+}
+
+Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) const
+{
+    if (m_scrollRect) {
+        return toSpace.transformRect(*m_scrollRect);
+    }
+    Rectangle result;
+    Rectangle own = contentBounds(withStrokes);
+    if (!own.isEmpty()) {
+        result = toSpace.transformRect(own);
+    }
+    if (isContainer()) {
+        for (const auto& child : static_cast<const DisplayObjectContainer*>(this)->childList()) {
+            result = result.unionWith(child->subtreeBounds(child->contentToParent().followedBy(toSpace), withStrokes));
+        }
+    }
+    return result;
+}
+
+bool DisplayObject::hitsShapeAt(const Point& stagePoint) const
+{
+    if (!m_visible && m_maskOwner.expired()) {
+        return false;
+    }
+    if (!m_matrix.isFinite()) {
+        return false;
+    }
+    Point local = globalToLocal(stagePoint);
+    if (m_scrollRect && !m_scrollRect->containsPoint(local)) {
+        return false;
+    }
+    if (m_mask && !m_mask->hitsShapeAt(stagePoint)) {
+        return false;
+    }
+    if (hitsContent(local)) {
+        return true;
+    }
+    if (isContainer()) {
+        const auto& children = static_cast<const DisplayObjectContainer*>(this)->childList();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if ((*it)->m_maskOwner.expired() && (*it)->hitsShapeAt(stagePoint)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace platform::display

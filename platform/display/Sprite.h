@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+
+#include <memory>
+#include <optional>
+
+namespace platform::display {
+
+// A container with a drawing of its own. A hit area, when set, replaces the sprite's own shape for the pointer.
+class Sprite : public DisplayObjectContainer {
+public:
+    Sprite();
+
+    Graphics& graphics() { return ownGraphics(); }
+    bool buttonMode() const { return m_buttonMode; }
+    void buttonMode(bool value) { m_buttonMode = value; }
+    bool useHandCursor() const { return m_useHandCursor; }
+    void useHandCursor(bool value) { m_useHandCursor = value; }
+    std::shared_ptr<Sprite> hitArea() const { return m_hitArea; }
+    void hitArea(const std::shared_ptr<Sprite>& value) { m_hitArea = value; }
+
+    // The sprite follows the pointer until stopDrag, optionally kept inside `bounds` (parent space).
+    void startDrag(bool lockCenter = false, const std::optional<Rectangle>& bounds = std::nullopt);
+    void stopDrag();
+
+private:
+    std::shared_ptr<Sprite> m_hitArea;
+    bool m_buttonMode = false;
+    bool m_useHandCursor = true;
+};
+
+}  // namespace platform::display
