@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/basic/Basic.h"
+#include "runtime/core/ApplicationConfig.h"
 #include "runtime/managers/PauseManager.h"
+#include "runtime/managers/StageManager.h"
 #include "runtime/managers/StageSoundMananger.h"
 #include "runtime/managers/ValidateManager.h"
 #include "runtime/utils/Alarm.h"
@@ -10,6 +13,10 @@
 #include "platform/core/Function.h"
 #include "platform/core/Object.h"
 #include "platform/media/SoundMixer.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/system/Capabilities.h"
+#include "platform/system/NativeApplication.h"
+#include "platform/system/NativeSides.h"
 
 #include <memory>
 #include <string>
@@ -48,11 +55,18 @@ protected:
 
     static void resetRuntime()
     {
+        core::testing::resetApplicationConfig();
+        managers::testing::resetStageManager();
+        basic::testing::resetBasic();
         utils::testing::resetAlarms();
         managers::testing::resetValidateManager();
         managers::testing::resetPauseManager();
         managers::testing::resetStageSoundMananger();
         platform::media::testing::resetSoundMixer();
+        platform::system::testing::resetNativeSides();
+        platform::system::testing::resetCapabilities();
+        platform::system::testing::resetNativeApplication();
+        platform::net::testing::resetNetworkInfo();
     }
 
     int renders = 0;

@@ -1,0 +1,67 @@
+#include "runtime/net/XmlDocument.h"
+
+#include <pugixml.hpp>
+
+namespace runtime::net {
+
+namespace {
+
+XmlElement convert(const pugi::xml_node& node)
+{
+    XmlElement element;
+    element.name = node.name();
+    for (const auto& attribute : node.attributes()) {
+        element.attributes.emplace_back(attribute.name(), attribute.value());
+    }
+    for (const auto& child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            element.children.push_back(convert(child));
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            element.text += child.value();
+        }
+    }
+    return element;
+}
+
+}  // namespace
+
+std::optional<std::string> XmlElement::attribute(const std::string& attributeName) const
+{
+    for (const auto& [key, value] : attributes) {
+        if (key == attributeName) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+const XmlElement* XmlElement::child(const std::string& childName) const
+{
+    for (const auto& element : children) {
+        if (element.name == childName) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<XmlDocument> XmlDocument::parse(const std::string& text, std::string* error)
+{
+    pugi::xml_document document;
+    auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        if (error) {
+            *error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+        }
+        return nullptr;
+    }
+    auto parsed = platform::core::make<XmlDocument>();
+    for (const auto& node : document.children()) {
+        if (node.type() == pugi::node_element) {
+            parsed->m_elements.push_back(convert(node));
+        }
+    }
+    return parsed;
+}
+
+}  // namespace runtime::net
