@@ -43,10 +43,19 @@ bool looksLikeImage(const std::vector<std::uint8_t>& bytes)
 
 std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, const std::string& source)
 {
-    initialiseDecoders();
     if (bytes.empty()) {
         throw core::IOError(source + ": the image is empty");
     }
+    if (bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P') {
+        // PNG through the display layer's own reader, which reports faults quietly (libpng under SDL_image
+        // writes them to standard error).
+        try {
+            return display::BitmapData::decodePng(bytes);
+        } catch (const core::Error& error) {
+            throw core::IOError(source + ": not a readable PNG image (" + error.message() + ")");
+        }
+    }
+    initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         throw core::IOError(source + ": " + SDL_GetError());

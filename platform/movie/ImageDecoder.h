@@ -11,8 +11,8 @@ class BitmapData;
 
 namespace platform::movie::detail {
 
-// Decodes PNG, JPEG or GIF bytes (SDL2_image) into a transparent BitmapData. Throws core::IOError naming
-// `source` with SDL_image's own description when the bytes are no image it can read.
+// Decodes PNG (through BitmapData::decodePng), JPEG or GIF (through SDL2_image) bytes into a transparent
+// BitmapData. Throws core::IOError naming `source` and the decoder's description when the bytes are no such image.
 std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>& bytes, const std::string& source);
 
 // Whether the bytes start like a PNG, JPEG or GIF file.
