@@ -387,7 +387,11 @@ std::vector<std::shared_ptr<DisplayObject>> UIComponent::children() const
 
 std::shared_ptr<DisplayObject> UIComponent::addChild(const std::shared_ptr<DisplayObject>& child)
 {
-    auto added = Sprite::addChild(child);
+    std::shared_ptr<DisplayObject> added;
+    {
+        RawChildScope raw(*this);
+        added = Sprite::addChild(child);
+    }
     if (auto component = std::dynamic_pointer_cast<UIComponent>(child)) {
         component->nestLevel(m_nestLevel + 1);
     }

@@ -179,6 +179,23 @@ protected:
 
     void beforeAddedNotice() override;
 
+    // While one lives, the child-index overrides of subclasses work on the real child list: the platform's own
+    // container operations call those virtuals back, and the offsets must not apply twice.
+    class RawChildScope {
+    public:
+        explicit RawChildScope(const UIComponent& component) : m_component(component)
+        {
+            ++m_component.m_rawChildAccess;
+        }
+        ~RawChildScope() { --m_component.m_rawChildAccess; }
+        RawChildScope(const RawChildScope&) = delete;
+        RawChildScope& operator=(const RawChildScope&) = delete;
+
+    private:
+        const UIComponent& m_component;
+    };
+    bool isRawChildAccess() const { return m_rawChildAccess > 0; }
+
 private:
     struct AppSetData {
         std::string scaleMode;
@@ -224,6 +241,7 @@ private:
     bool m_invalidateDisplayListFlag = false;
     bool m_waitingForAdded = true;  // addedHandler still listens for this component's own addition
     bool m_initializeStarted = false;
+    mutable int m_rawChildAccess = 0;
     std::weak_ptr<platform::display::DisplayObjectContainer> m_resizeSource;  // the parent whose resize we follow
 };
 

@@ -1,6 +1,7 @@
 #include "components/managers/StyleManager.h"
 
 #include "components/events/StyleEvent.h"
+#include "components/net/CSSLoader.h"
 #include "components/net/SkinProperties.h"
 #include "components/styles/CSSStyleDeclaration.h"
 #include "components/styles/CssText.h"
@@ -11,6 +12,7 @@
 
 namespace components::managers {
 
+using platform::core::Function;
 using platform::core::make;
 using platform::core::Value;
 
@@ -148,6 +150,24 @@ void StyleManager::parse(const std::string& text)
             dispatchEvent(make<events::StyleEvent>(events::StyleEvent::CHANGE, selector));
         }
     }
+}
+
+std::shared_ptr<platform::events::EventDispatcher> StyleManager::loadStyleDeclarations(const std::string& url)
+{
+    auto& manager = it();
+    auto loader = make<net::CSSLoader>(url);
+    loader->addEventListener(platform::events::Event::COMPLETE, Function::of(&manager, &StyleManager::loadCompleteHandler));
+    manager.m_loaderList.push_back(loader);
+    return loader;
+}
+
+void StyleManager::loadCompleteHandler(platform::events::Event& event)
+{
+    if (auto loader = event.currentTarget()) {
+        loader->removeEventListener(platform::events::Event::COMPLETE,
+                                    Function::of(this, &StyleManager::loadCompleteHandler));
+    }
+    dispatchEvent(make<events::StyleEvent>(events::StyleEvent::CSS_LOAD_COMPLETE, Value("")));
 }
 
 namespace testing {
