@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/host/HostOptions.h"
+
+#include <string>
+
+namespace app {
+
+// Where the packaged art is: --art DIR, else $QV_ART_DIR, else the build's art folder, else "art" beside the
+// executable's folder.
+std::string artFolder(int argc, const char* const* argv);
+
+// Loads the art into the application's own domain, registers the clips' frame scripts, reads the application
+// descriptor and points the sound catalogue at the art; returns what the host needs to run Quillvane.
+// Throws when the art cannot be read.
+platform::host::HostOptions hostOptions(int argc, const char* const* argv);
+
+}  // namespace app
