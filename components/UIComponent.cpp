@@ -9,10 +9,7 @@
 #include "components/types/BorderStyle.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Event.h"
-#if __has_include("runtime/managers/StageManager.h")
 #include "runtime/managers/StageManager.h"
-#define QV_HAS_STAGE_MANAGER 1
-#endif
 #include "runtime/managers/ValidateManager.h"
 
 #include <algorithm>
@@ -692,9 +689,7 @@ void UIComponent::configureApplication()
     if (!std::isnan(m_percentHeight)) {
         percentHeight(100);
     }
-#ifdef QV_HAS_STAGE_MANAGER
     runtime::managers::StageManager::setStage(currentStage);
-#endif
     currentStage->scaleMode(m_appSetData->scaleMode);
     currentStage->align(m_appSetData->align);
     runtime::managers::ValidateManager::registFrame(Function::of(this, &UIComponent::sendStageResize));
