@@ -46,48 +46,21 @@ void appendUtf8(std::string& out, std::uint32_t code)
 
 }  // namespace
 
-TextSpan JsonScanner::scanDocument()
+TextSpan JsonScanner::scanDocument(std::vector<Member>* top, std::string_view nestedKey, std::vector<Member>* nested)
 {
+    m_nestedKey = nestedKey;
+    m_nested = nested;
     std::size_t pos = 0;
     skipWhitespace(pos);
     if (pos == m_text.size()) {
         fail(pos, "the file is empty; expected a JSON object");
     }
-    TextSpan span = scanValue(pos, 0);
+    TextSpan span = scanValue(pos, 0, top);
     skipWhitespace(pos);
     if (pos != m_text.size()) {
         fail(pos, "unexpected text after the end of the document");
     }
     return span;
-}
-
-std::vector<std::pair<std::string, TextSpan>> JsonScanner::members(TextSpan span)
-{
-    std::vector<std::pair<std::string, TextSpan>> result;
-    std::size_t pos = span.begin;
-    if (pos >= m_text.size() || m_text[pos] != '{') {
-        fail(pos, "expected an object");
-    }
-    ++pos;
-    skipWhitespace(pos);
-    if (pos < m_text.size() && m_text[pos] == '}') {
-        return result;
-    }
-    for (;;) {
-        skipWhitespace(pos);
-        std::string key;
-        scanString(pos, &key);
-        skipWhitespace(pos);
-        ++pos;  // ':' was checked when the document was scanned
-        skipWhitespace(pos);
-        TextSpan value = scanValue(pos, 1);
-        result.emplace_back(std::move(key), value);
-        skipWhitespace(pos);
-        if (m_text[pos] == '}') {
-            return result;
-        }
-        ++pos;  // ','
-    }
 }
 
 std::pair<std::size_t, std::size_t> JsonScanner::lineAndColumn(std::size_t offset) const
@@ -105,7 +78,7 @@ std::pair<std::size_t, std::size_t> JsonScanner::lineAndColumn(std::size_t offse
     return {line, column};
 }
 
-TextSpan JsonScanner::scanValue(std::size_t& pos, int depth)
+TextSpan JsonScanner::scanValue(std::size_t& pos, int depth, std::vector<Member>* record)
 {
     if (depth > MaxDepth) {
         fail(pos, "values are nested more than " + std::to_string(MaxDepth) + " deep");
@@ -124,7 +97,12 @@ TextSpan JsonScanner::scanValue(std::size_t& pos, int depth)
             ++pos;
             return {begin, pos};
         }
+        if (c != '{') {
+            record = nullptr;
+        }
         for (;;) {
+            std::string key;
+            std::vector<Member>* nested = nullptr;
             if (c == '{') {
                 skipWhitespace(pos);
                 if (pos >= m_text.size()) {
@@ -133,14 +111,21 @@ TextSpan JsonScanner::scanValue(std::size_t& pos, int depth)
                 if (m_text[pos] != '"') {
                     fail(pos, "expected a member name in double quotes");
                 }
-                scanString(pos, nullptr);
+                scanString(pos, record ? &key : nullptr);
                 skipWhitespace(pos);
                 if (pos >= m_text.size() || m_text[pos] != ':') {
                     fail(pos, "expected ':' after the member name");
                 }
                 ++pos;
+                if (record && depth == 0 && m_nested && key == m_nestedKey) {
+                    nested = m_nested;
+                }
             }
-            scanValue(pos, depth + 1);
+            skipWhitespace(pos);
+            const TextSpan value = scanValue(pos, depth + 1, nested);
+            if (record) {
+                record->push_back({std::move(key), value});
+            }
             skipWhitespace(pos);
             if (pos >= m_text.size()) {
                 fail(pos, std::string("unexpected end of the file; expected ',' or '") + close + "'");
@@ -182,6 +167,22 @@ void JsonScanner::scanString(std::size_t& pos, std::string* decoded)
     for (;;) {
         if (pos >= m_text.size()) {
             fail(start, "a text value is not closed");
+        }
+        // Plain ASCII runs are the common case: copy them in one go.
+        std::size_t run = pos;
+        while (run < m_text.size()) {
+            const auto r = static_cast<unsigned char>(m_text[run]);
+            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') {
+                break;
+            }
+            ++run;
+        }
+        if (run > pos) {
+            if (decoded) {
+                decoded->append(m_text.substr(pos, run - pos));
+            }
+            pos = run;
+            continue;
         }
         const auto c = static_cast<unsigned char>(m_text[pos]);
         if (c == '"') {

@@ -20,8 +20,8 @@ struct JsonSyntaxFault {
     std::string reason;
 };
 
-// Checks JSON syntax without building a tree and finds the members of objects, so that a movie's symbols can be
-// located at load time and read on first use. Strict RFC 8259 (no comments, no trailing commas); strings must be
+// Checks JSON syntax without building a tree and finds the members of the top object and of one member of it, so
+// that a movie's symbols can be located at load time and read on first use. Strict RFC 8259 (no comments, no trailing commas); strings must be
 // valid UTF-8. Nesting deeper than MaxDepth is refused so that hostile input cannot exhaust the stack.
 class JsonScanner final {
 public:
@@ -29,16 +29,21 @@ public:
 
     explicit JsonScanner(std::string_view text) : m_text(text) {}
 
-    // Checks that the whole text is one value surrounded by whitespace; throws JsonSyntaxFault.
-    TextSpan scanDocument();
-    // The members (decoded key, value span) of the object at `span`; throws JsonSyntaxFault if it is no object.
-    std::vector<std::pair<std::string, TextSpan>> members(TextSpan span);
+    struct Member {
+        std::string key;  // decoded
+        TextSpan value;
+    };
+
+    // Checks that the whole text is one value surrounded by whitespace; throws JsonSyntaxFault. In the same pass
+    // it lists the members of the top-level object into `top`, and those of its member `nestedKey` into `nested`.
+    TextSpan scanDocument(std::vector<Member>* top = nullptr, std::string_view nestedKey = {},
+                          std::vector<Member>* nested = nullptr);
 
     // Line and column (both from 1) of a byte offset, columns counted in bytes.
     std::pair<std::size_t, std::size_t> lineAndColumn(std::size_t offset) const;
 
 private:
-    TextSpan scanValue(std::size_t& pos, int depth);
+    TextSpan scanValue(std::size_t& pos, int depth, std::vector<Member>* record);
     void scanString(std::size_t& pos, std::string* decoded);
     void scanNumber(std::size_t& pos);
     void scanLiteral(std::size_t& pos, std::string_view word);
@@ -46,6 +51,8 @@ private:
     [[noreturn]] void fail(std::size_t offset, std::string reason) const;
 
     std::string_view m_text;
+    std::string_view m_nestedKey;
+    std::vector<Member>* m_nested = nullptr;
 };
 
 }  // namespace platform::movie::detail

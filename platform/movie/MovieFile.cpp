@@ -57,14 +57,13 @@ MovieFile::MovieFile(std::string text, std::string path) : m_text(std::move(text
 void MovieFile::readTopLevel()
 {
     detail::JsonScanner scanner(m_text);
-    detail::TextSpan document;
-    std::vector<std::pair<std::string, detail::TextSpan>> top;
+    std::vector<detail::JsonScanner::Member> top;
+    std::vector<detail::JsonScanner::Member> symbols;
     try {
-        document = scanner.scanDocument();
+        const detail::TextSpan document = scanner.scanDocument(&top, "symbols", &symbols);
         if (m_text[document.begin] != '{') {
             throw detail::JsonSyntaxFault{document.begin, "a movie file is a JSON object"};
         }
-        top = scanner.members(document);
     } catch (const detail::JsonSyntaxFault& fault) {
         const auto [line, column] = scanner.lineAndColumn(fault.offset);
         throw MovieFormatError(m_path, "line " + std::to_string(line) + ", column " + std::to_string(column),
@@ -91,7 +90,6 @@ void MovieFile::readTopLevel()
     };
 
     bool hasFormat = false, hasVersion = false, hasRate = false, hasStage = false, hasSymbols = false;
-    std::vector<std::pair<std::string, detail::TextSpan>> symbols;
     for (const auto& [key, span] : top) {
         const std::string place = "/" + detail::pointerToken(key);
         if (key == "format") {
@@ -144,7 +142,6 @@ void MovieFile::readTopLevel()
             if (m_text[span.begin] != '{') {
                 fail(place, "expected an object of linkage name to symbol");
             }
-            symbols = scanner.members(span);
             hasSymbols = true;
         } else if (key.empty() || key[0] != '_') {
             fail(place, "unknown key \"" + key + "\"");
