@@ -1,0 +1,111 @@
+#include "platform/host/HeadlessHost.h"
+
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/system/Capabilities.h"
+#include "platform/system/NativeSides.h"
+#include "tests/support/LoopFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using platform::core::Function;
+using platform::core::make;
+using platform::host::CommandLine;
+using platform::host::HeadlessHost;
+using platform::host::HostOptions;
+
+namespace {
+
+// A host run on files of a temporary folder; the application is one red square that counts its clicks.
+class HeadlessHostTest : public support::LoopTest {
+protected:
+    HeadlessHostTest()
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qv-host-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    ~HeadlessHostTest() override
+    {
+        std::filesystem::remove_all(folder);
+        platform::system::testing::resetCapabilities();
+        platform::system::testing::resetNativeSides();
+    }
+
+    HostOptions options()
+    {
+        HostOptions result;
+        result.frameRate = 24;
+        result.createRoot = [this](platform::display::Stage&, const CommandLine&) {
+            auto square = make<platform::display::Sprite>();
+            square->graphics().beginFill(0xFF0000);
+            square->graphics().drawRect(100, 100, 200, 200);
+            square->graphics().endFill();
+            square->addEventListener(platform::events::MouseEvent::CLICK, Function::of("click", [this] { ++clicks; }));
+            return std::static_pointer_cast<platform::display::DisplayObject>(square);
+        };
+        return result;
+    }
+
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+    static std::string read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path folder;
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(HeadlessHostTest, ReplaysTouchesAndWritesTheSameScreenshotEveryRun)
+{
+    {
+        std::ofstream(file("touches.txt")) << "# a tap on the square, then one beside it\n"
+                                              "3 down 150 150\n3 up 150 150\n5 down 500 500\n5 up 500 500\n";
+    }
+    auto line = CommandLine::parse({"--headless", "--frames", "10", "--size", "640x480", "--touches",
+                                    file("touches.txt"), "--screenshot", file("a.png"), "--screenshot",
+                                    file("early.png@4")});
+    EXPECT_EQ(HeadlessHost(line, options()).runAll(), 0);
+    EXPECT_EQ(clicks, 1);
+    platform::loop::testing::resetMainLoop();
+    line.screenshots = {{file("b.png"), 0}};
+    EXPECT_EQ(HeadlessHost(line, options()).runAll(), 0);
+    auto first = read(file("a.png"));
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(first, read(file("b.png")));
+    EXPECT_TRUE(std::filesystem::exists(file("early.png")));
+}
+
+TEST_F(HeadlessHostTest, AnErrorLineMakesTheRunFail)
+{
+    auto line = CommandLine::parse({"--headless", "--frames", "3"});
+    HostOptions failing = options();
+    failing.createRoot = [](platform::display::Stage&, const CommandLine&) {
+        auto sprite = make<platform::display::Sprite>();
+        sprite->addEventListener(platform::events::Event::ENTER_FRAME,
+                                 Function::of("fail", [] { throw platform::core::Error("broken frame"); }));
+        return std::static_pointer_cast<platform::display::DisplayObject>(sprite);
+    };
+    EXPECT_EQ(HeadlessHost(line, failing).runAll(), 3);
+    EXPECT_TRUE(trace.contains("broken frame"));
+}
+
+TEST_F(HeadlessHostTest, CommandLineOverridesTheSystemsValues)
+{
+    auto line = CommandLine::parse({"--headless", "--frames", "1", "--lang", "ko", "--os", "iPhone OS 6.1 iPad2,1"});
+    HeadlessHost host(line, options());
+    host.start();
+    EXPECT_EQ(platform::system::Capabilities::language(), "ko");
+    EXPECT_EQ(platform::system::Capabilities::os(), "iPhone OS 6.1 iPad2,1");
+    EXPECT_TRUE(platform::system::NativeSides::has("kr.quillvane.extension.Basic"));
+}
