@@ -1,0 +1,256 @@
+#include "components/SkinnableComponent.h"
+
+#include "components/display/SkinClip.h"
+#include "components/managers/SkinManager.h"
+#include "components/events/StyleEvent.h"
+#include "components/managers/StyleManager.h"
+#include "components/styles/properties/SkinStyle.h"
+#include "platform/display/BitmapData.h"
+#include "platform/events/MouseEvent.h"
+#include "runtime/display/ScaleBitmap.h"
+#include "tests/components/support/ComponentTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using componenttest::block;
+using components::SkinnableComponent;
+using components::display::SkinClip;
+using components::managers::SkinManager;
+using components::managers::StyleManager;
+using platform::core::Function;
+using platform::core::make;
+using platform::core::Value;
+using platform::display::BitmapData;
+using platform::events::MouseEvent;
+using runtime::display::ScaleBitmap;
+
+namespace {
+
+class Button : public SkinnableComponent {
+public:
+    std::string className() const override { return "Button"; }
+};
+
+// Skin images written to a folder of the test's own; the platform loader reads them from disk on later turns.
+class SkinnableComponentTest : public componenttest::ComponentTest {
+protected:
+    SkinnableComponentTest()
+    {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("qv-skins-" + std::string(info->name()));
+        std::filesystem::create_directories(folder);
+    }
+    ~SkinnableComponentTest() override { std::filesystem::remove_all(folder); }
+
+    std::string writeImage(const std::string& name, int width, int height, std::uint32_t color)
+    {
+        auto image = make<BitmapData>(width, height, true, color);
+        auto bytes = image->encodePng();
+        auto path = (folder / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                   static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    // Lets the loads arrive and the validation run.
+    void settle() { stepFrames(6); }
+
+    std::shared_ptr<SkinClip> clipOf(const Button& button) const
+    {
+        return std::dynamic_pointer_cast<SkinClip>(button.skin());
+    }
+
+    std::filesystem::path folder;
+};
+
+std::vector<std::string> labelsOf(const SkinClip& clip)
+{
+    std::vector<std::string> names;
+    for (const auto& label : clip.currentLabels()) {
+        names.push_back(std::to_string(label.frame) + ":" + label.name);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(SkinnableComponentTest, SkinClipShowsOneFrameObjectAtATime)
+{
+    auto clip = make<SkinClip>();
+    auto a = block(10, 10);
+    auto b = block(20, 20);
+    clip->setFrame("up", a);
+    EXPECT_EQ(clip->currentLabel(), "up");
+    clip->setFrame("over", b);
+    EXPECT_EQ(a->parent(), clip);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->currentLabel(), "over");
+    EXPECT_EQ(b->parent(), clip);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(clip->numChildren(), 1);
+    clip->setSize(40, 30);
+    EXPECT_EQ(b->width(), 40);
+    try {
+        clip->stopAtFrame(Value("down"));
+        FAIL() << "an unknown label was shown";
+    } catch (const platform::core::ArgumentError& error) {
+        EXPECT_EQ(error.message(), "프레임 레이블 down이(가) 장면 down에 없습니다.");
+    }
+    EXPECT_THROW(clip->stopAtFrame(Value(3)), platform::core::ArgumentError);
+}
+
+TEST_F(SkinnableComponentTest, StatesFromOneImageLoadItOnceAndComposeOneClip)
+{
+    auto path = writeImage("up.png", 32, 32, 0xFF3366CC);
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + path +
+                             ", scaleGridLeft=4, scaleGridTop=4, scaleGridRight=28, scaleGridBottom=28);"
+                             " overSkin: Embed(source=" + path + ") }");
+    auto button = make<Button>();
+    int skinChanges = 0;
+    button->style()->addEventListener("skin_change", Function::of("count", [&] { ++skinChanges; }));
+    button->width(100);
+    button->height(40);
+    holder->addChild(button);
+    settle();
+    auto clip = clipOf(*button);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(skinChanges, 1);
+    EXPECT_EQ(labelsOf(*clip), (std::vector<std::string>{"1:up", "2:over"}));
+    EXPECT_EQ(clip->currentLabel(), "up");
+    auto up = std::dynamic_pointer_cast<ScaleBitmap>(clip->getChildAt(0));
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->scale9Grid(), platform::display::Rectangle(4, 4, 24, 24));
+    EXPECT_EQ(up->bitmapData()->width(), 100) << "the skin is stretched to the component";
+    EXPECT_TRUE(button->hasEventListener(MouseEvent::ROLL_OVER)) << "a clip with an up frame gets the mouse handlers";
+
+    button->stopAtFrame(Value("over"));
+    auto over = std::dynamic_pointer_cast<ScaleBitmap>(clip->getChildAt(0));
+    ASSERT_TRUE(over);
+    EXPECT_NE(over->getOriginalBitmapData(), up->getOriginalBitmapData()) << "each frame has its own pixels";
+    EXPECT_FALSE(SkinManager::it().checkLoaded(path + "x"));
+    EXPECT_TRUE(SkinManager::it().checkLoaded(path));
+}
+
+TEST_F(SkinnableComponentTest, WithoutAnUpStateTheFirstGivenStateIsFrameOneAndNoHandlersAreAdded)
+{
+    auto path = writeImage("state.png", 8, 8, 0xFF00FF00);
+    StyleManager::it().parse("Button { downSkin: Embed(source=" + path + "); overSkin: Embed(source=" + path + ") }");
+    auto button = make<Button>();
+    holder->addChild(button);
+    settle();
+    auto clip = clipOf(*button);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(labelsOf(*clip), (std::vector<std::string>{"1:over", "2:down"}));
+    EXPECT_FALSE(button->hasEventListener(MouseEvent::ROLL_OVER));
+}
+
+TEST_F(SkinnableComponentTest, MissingStatesFallBackToUp)
+{
+    auto button = make<Button>();
+    auto clip = make<SkinClip>();
+    clip->setFrame("up", block(5, 5));
+    clip->setFrame("selected up", block(5, 5));
+    clip->setFrame("over", block(5, 5));
+    button->skin(clip);
+    button->enabled(false);
+    holder->addChild(button);
+    settle();
+    EXPECT_EQ(clip->currentLabel(), "up") << "a disabled component whose skin has no disabled frame shows up";
+    button->stopAtFrame(Value("selected over"));
+    EXPECT_EQ(clip->currentLabel(), "selected up");
+    button->stopAtFrame(Value("over"));
+    button->stopAtFrame(Value(9));
+    EXPECT_EQ(clip->currentLabel(), "over") << "a frame number that fails is ignored";
+}
+
+TEST_F(SkinnableComponentTest, ChildIndexesCountAboveTheSkin)
+{
+    auto button = make<Button>();
+    auto first = block(5, 5);
+    button->addChild(first);
+    auto clip = make<SkinClip>();
+    clip->setFrame("up", block(5, 5));
+    button->skin(clip);
+    EXPECT_EQ(button->numChildren(), 1);
+    EXPECT_EQ(button->getChildAt(0), first);
+    EXPECT_EQ(button->getChildIndex(first), 0);
+    auto below = block(5, 5);
+    button->addChildAt(below, 0);
+    EXPECT_EQ(button->getChildAt(0), below);
+    EXPECT_EQ(button->childList().front(), clip) << "the skin stays the lowest child";
+    EXPECT_EQ(button->children().size(), 2u);
+    button->skin(nullptr);
+    EXPECT_EQ(button->numChildren(), 2) << "no skin: nothing is added in its place";
+    EXPECT_EQ(button->childList().front(), below);
+}
+
+TEST_F(SkinnableComponentTest, ASizeChangeShowsFrameOneAgainAtTheNextCommit)
+{
+    auto button = make<Button>();
+    auto clip = make<SkinClip>();
+    clip->setFrame("up", block(5, 5));
+    clip->setFrame("over", block(5, 5));
+    button->skin(clip);
+    holder->addChild(button);
+    settle();
+    button->stopAtFrame(Value("over"));
+    button->width(80);
+    settle();
+    EXPECT_EQ(clip->currentLabel(), "up");
+}
+
+TEST_F(SkinnableComponentTest, GridThatDoesNotFitItsImageKeepsTheEarlierSkin)
+{
+    auto path = writeImage("small.png", 16, 16, 0xFFFF0000);
+    auto button = make<Button>();
+    auto earlier = make<SkinClip>();
+    earlier->setFrame("up", block(5, 5));
+    button->skin(earlier);
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + path +
+                             ", scaleGridLeft=4, scaleGridTop=4, scaleGridRight=28, scaleGridBottom=28) }");
+    holder->addChild(button);
+    settle();
+    EXPECT_EQ(button->skin(), earlier);
+    EXPECT_TRUE(trace.contains("#001 - The _scale9Grid does not match the original BitmapData"));
+}
+
+TEST_F(SkinnableComponentTest, LoadedFilesMakeTheSkinAtOnceAndMissingFilesKeepWaiting)
+{
+    auto path = writeImage("ready.png", 8, 8, 0xFF0000FF);
+    SkinManager::it().load(path);
+    settle();
+    ASSERT_TRUE(SkinManager::it().checkLoaded(path));
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + path + ") }");
+    auto button = make<Button>();
+    holder->addChild(button);
+    EXPECT_TRUE(clipOf(*button)) << "ready within the style resolution";
+
+    StyleManager::it().parse("Other { upSkin: Embed(source=" + (folder / "missing.png").string() + ") }");
+    auto other = make<Button>();
+    other->setStyle("styleName", Value("Other"));
+    holder->addChild(other);
+    settle();
+    EXPECT_FALSE(other->skin());
+    EXPECT_TRUE(other->style() && std::static_pointer_cast<components::styles::SkinStyle>(other->style())->loadSkin());
+    EXPECT_TRUE(trace.contains("ioErrorHandler: "));
+}
+
+TEST_F(SkinnableComponentTest, FileArrivingAfterItsRecordWasDroppedIsIgnored)
+{
+    auto first = writeImage("first.png", 8, 8, 0xFF0000FF);
+    auto second = writeImage("second.png", 8, 8, 0xFF00FF00);
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + first + ") }");
+    auto button = make<Button>();
+    holder->addChild(button);
+    // Before the first file arrives, new skin values replace the record and start their own load.
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + second + ") }");
+    StyleManager::it().dispatchEvent(make<components::events::StyleEvent>("css_load_complete", Value("")));
+    settle();
+    auto clip = clipOf(*button);
+    ASSERT_TRUE(clip);
+    auto shown = std::dynamic_pointer_cast<ScaleBitmap>(clip->getChildAt(0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getOriginalBitmapData()->getPixel32(0, 0), 0xFF00FF00u);
+}
