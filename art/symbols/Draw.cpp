@@ -140,11 +140,13 @@ Gfx& Gfx::blob(const std::vector<Point>& points, std::uint32_t rgb, double alpha
 
 Json Gfx::shape() const { return {{"kind", "shape"}, {"graphics", m_ops}}; }
 
-Json text(const std::string& value, double size, std::uint32_t rgb, double boxX, double boxY, double width, double height,
-          const std::string& align) {
+Json text(const std::string& value, double size, std::uint32_t rgb, double width, double height, const std::string& align) {
     return {{"kind", "text"}, {"text", value}, {"font", "NanumGothic"}, {"size", rounded(size)}, {"color", colour(rgb)},
-            {"bold", true}, {"align", align},
-            {"box", {{"x", rounded(boxX)}, {"y", rounded(boxY)}, {"width", rounded(width)}, {"height", rounded(height)}}}};
+            {"bold", true}, {"align", align}, {"box", {{"width", rounded(width)}, {"height", rounded(height)}}}};
+}
+
+Json textSpan(const std::string& value, double size, std::uint32_t rgb, double x, double y, double width, double height) {
+    return anonymous(text(value, size, rgb, width, height), x, y);
 }
 
 Json span(const std::string& instance, Json symbol, double x, double y) {

@@ -55,8 +55,11 @@ private:
     std::vector<Json> m_ops;
 };
 
-Json text(const std::string& value, double size, std::uint32_t rgb, double boxX, double boxY, double width, double height,
+// Static bold text in a box of the given size; its instance stands at the box's top-left corner.
+Json text(const std::string& value, double size, std::uint32_t rgb, double width, double height,
           const std::string& align = "center");
+// The same text placed with its box's corner at (x, y).
+Json textSpan(const std::string& value, double size, std::uint32_t rgb, double x, double y, double width, double height);
 
 // A placed instance: symbol is a linkage name or an inline symbol.
 Json span(const std::string& instance, Json symbol, double x = 0, double y = 0);

@@ -35,7 +35,7 @@ Json wordCard(int content) {
     Gfx card;
     card.box(0, 6, 118, 150, 26, 0x000000, 0.12).box(0, 0, 118, 150, 26, rim).box(6, 6, 106, 138, 20, 0xffffff);
     return clip(1, {layer({anonymous(card.shape())}), layer({scaled(anonymous(pictureSymbol(plan.words[0].picture), 59, 58), 0.4)}),
-                    layer({anonymous(text(model::letters()[std::size_t(content)].glyph, 40, rim, 0, 96, 118, 48))})});
+                    layer({textSpan(model::letters()[std::size_t(content)].glyph, 60, rim, 0, 92, 118, 56)})});
 }
 
 Json animal(const std::string& picture, int frameCount, int completeFrame) {
@@ -51,7 +51,7 @@ Json animal(const std::string& picture, int frameCount, int completeFrame) {
 Json bubble(const std::string& words, double size) {
     Gfx g;
     g.box(0, 0, 360, 84, 42, 0xffffff).blob({{40, 70}, {10, 112}, {90, 76}}, 0xffffff);
-    return sprite({anonymous(g.shape()), anonymous(text(words, size, 0x5d4037, 10, 20, 340, 48))});
+    return sprite({anonymous(g.shape()), textSpan(words, size, 0x5d4037, 10, 20, 340, 48)});
 }
 
 Json roundButton(std::uint32_t rgb, const Json& icon) {
@@ -71,8 +71,8 @@ void addMainMenu(Library& library) {
         background.push_back(span(c.name, cloud(c.scale), c.x, c.y));
     }
     std::vector<Json> layers = {layer({span("background", sprite(background))})};
-    layers.push_back(layer({anonymous(text("한글 자음 따라 쓰기", 54, 0x1565c0, 112, 34, 800, 70)),
-                            anonymous(text("한글 자음 따라 쓰기", 54, 0xffffff, 110, 30, 800, 70))}));
+    layers.push_back(layer({anonymous(sprite({textSpan("한글 자음 따라 쓰기", 54, 0x1565c0, 112, 34, 800, 70),
+                                              textSpan("한글 자음 따라 쓰기", 54, 0xffffff, 110, 30, 800, 70)}))}));
     for (int k = 0; k < model::ContentCount; ++k) {
         layers.push_back(layer({span("word" + std::to_string(k), wordCard(k), 63 + (k % 7) * 130, 150 + (k / 7) * 172)}));
     }
@@ -100,12 +100,12 @@ void addInfo(Library& library) {
     const std::string english =
         "Quillvane Korean Consonants\nLearn the 14 consonants of Hangul, ㄱ to ㅎ.\nTrace each letter with your finger,\n"
         "then meet a word that begins with it.\nListen to the word and say it out loud!";
-    Json pages = clip(2, {layer({frames(anonymous(text(korean, 28, 0x4e342e, 40, 130, Width - 80, 300)), 1, 1),
-                                 frames(anonymous(text(english, 28, 0x4e342e, 40, 130, Width - 80, 300)), 2, 2)})},
+    Json pages = clip(2, {layer({frames(textSpan(korean, 28, 0x4e342e, 40, 130, Width - 80, 300), 1, 1),
+                                 frames(textSpan(english, 28, 0x4e342e, 40, 130, Width - 80, 300), 2, 2)})},
                       {stopAt(1)});
     std::vector<Json> letters;
     for (int k = 0; k < 7; ++k) {
-        letters.push_back(anonymous(text(model::letters()[std::size_t(k)].glyph, 48, CardColours[k], 120 + k * 70, 36, 70, 64)));
+        letters.push_back(textSpan(model::letters()[std::size_t(k)].glyph, 48, CardColours[k], 120 + k * 70, 36, 70, 64));
     }
     Json pop = sprite({span("mc", pages)});
     Json infoPop = sprite({span("pop", pop)});
@@ -121,13 +121,13 @@ void addIntro(Library& library) {
         const double x = 512 + 400 * std::cos(angle) - 40;
         const double y = 420 + 260 * std::sin(angle) - 40;
         const int first = 4 + k * 3;
-        Json glyph = anonymous(text(model::letters()[std::size_t(k)].glyph, 64, CardColours[k % 7], -40, -40, 80, 80));
+        Json glyph = anonymous(sprite({textSpan(model::letters()[std::size_t(k)].glyph, 64, CardColours[k % 7], -40, -40, 80, 80)}));
         glyph["keyframes"] = {keyframe(1, {{"x", x + 40}, {"y", y + 40}, {"scale", 0}, {"alpha", 0}}),
                               keyframe(first, {{"scale", 0}, {"alpha", 0}}), keyframe(first + 6, {{"scale", 1.3}, {"alpha", 1}}),
                               keyframe(first + 10, {{"scale", 1}})};
         layers.push_back(layer({glyph}));
     }
-    Json title = anonymous(text("한글 자음 따라 쓰기", 72, 0xe65100, -400, -50, 800, 100), 512, 420);
+    Json title = anonymous(sprite({textSpan("한글 자음 따라 쓰기", 72, 0xe65100, -400, -50, 800, 100)}), 512, 420);
     title["keyframes"] = {keyframe(1, {{"alpha", 0}, {"scale", 0.8}}), keyframe(50, {{"alpha", 0}, {"scale", 0.8}}),
                           keyframe(66, {{"alpha", 1}, {"scale", 1.05}}), keyframe(74, {{"scale", 1}})};
     layers.push_back(layer({title}));

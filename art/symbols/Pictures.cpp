@@ -14,6 +14,7 @@ constexpr std::uint32_t Ink = 0x3b2a25;
 constexpr std::uint32_t White = 0xffffff;
 constexpr std::uint32_t Blush = 0xff8fa3;
 constexpr std::uint32_t Wheel = 0x37474f;
+constexpr std::uint32_t Outline = 0xb0bec5;  // keeps white parts visible on white cards and tabs
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -189,8 +190,8 @@ void fish(Gfx& g) {
 
 void cow(Gfx& g) {
     g.stroke({{-40, -58}, {-62, -86}}, 10, 0xfff3e0).stroke({{40, -58}, {62, -86}}, 10, 0xfff3e0);
-    g.oval(-74, -30, 22, 12, White).oval(74, -30, 22, 12, White);
-    g.disc(0, 0, 64, White);
+    g.line(3, Outline).oval(-74, -30, 22, 12, White).oval(74, -30, 22, 12, White);
+    g.disc(0, 0, 64, White).noLine();
     g.oval(-30, -30, 22, 16, Ink).oval(36, 8, 14, 18, Ink);
     drawEyes(g, -22, -10, 22, -10, 9);
     g.oval(0, 36, 40, 26, 0xf8bbd0).oval(-14, 36, 6, 8, 0xc2185b).oval(14, 36, 6, 8, 0xc2185b);
@@ -244,7 +245,8 @@ void koala(Gfx& g) {
 }
 
 void rabbit(Gfx& g) {
-    g.oval(-26, -64, 16, 48, White).oval(26, -64, 16, 48, White).oval(-26, -64, 8, 36, Blush).oval(26, -64, 8, 36, Blush);
+    g.line(3, Outline).oval(-26, -64, 16, 48, White).oval(26, -64, 16, 48, White).disc(0, 24, 56, White).noLine();
+    g.oval(-26, -64, 8, 36, Blush).oval(26, -64, 8, 36, Blush);
     face(g, 0, 24, 56, White);
     g.oval(0, 26, 8, 6, 0xe75480).box(-8, 36, 16, 12, 3, White);
     g.stroke({{-8, 36}, {8, 36}}, 2, 0xbdbdbd);
@@ -288,9 +290,11 @@ void hippo(Gfx& g) {
 
 void stork(Gfx& g) {
     g.stroke({{0, 40}, {-6, 92}}, 5, 0xe53935).stroke({{20, 40}, {26, 92}}, 5, 0xe53935);
-    g.oval(14, 20, 54, 32, White).blob({{40, 4}, {90, 10}, {60, 40}}, Ink);
+    g.stroke({{-22, 10}, {-40, -40}, {-32, -64}}, 16, Outline);
+    g.line(3, Outline).oval(14, 20, 54, 32, White).disc(-32, -68, 18, White).noLine();
+    g.blob({{40, 4}, {90, 10}, {60, 40}}, Ink);
     g.stroke({{-22, 10}, {-40, -40}, {-32, -64}}, 12, White);
-    g.disc(-32, -68, 18, White).blob({{-46, -70}, {-96, -56}, {-46, -60}}, 0xff9800);
+    g.disc(-32, -68, 16, White).blob({{-46, -70}, {-96, -56}, {-46, -60}}, 0xff9800);
     drawEyes(g, -28, -72, -28, -72, 5);
 }
 
@@ -318,7 +322,7 @@ void witch(Gfx& g) {
 }
 
 void santa(Gfx& g) {
-    g.blob({{-60, 20}, {60, 20}, {46, 80}, {0, 96}, {-46, 80}}, White);
+    g.line(3, Outline).blob({{-60, 20}, {60, 20}, {46, 80}, {0, 96}, {-46, 80}}, White).noLine();
     face(g, 0, 6, 52, 0xffe0c4);
     g.oval(0, 30, 30, 10, White);
     g.blob({{-56, -30}, {56, -30}, {30, -90}, {70, -70}}, 0xe53935);
@@ -370,7 +374,7 @@ void airplane(Gfx& g) {
 
 void ship(Gfx& g) {
     g.box(-18, -84, 26, 40, 4, 0xe53935);
-    g.box(-60, -50, 110, 44, 10, White);
+    g.line(3, Outline).box(-60, -50, 110, 44, 10, White).noLine();
     for (double x : {-46.0, -16.0, 14.0}) {
         g.disc(x, -28, 9, 0x90caf9);
     }
@@ -380,7 +384,8 @@ void ship(Gfx& g) {
 }
 
 void ambulance(Gfx& g) {
-    g.box(-96, -50, 150, 100, 16, White).box(40, -20, 56, 70, 14, White);
+    g.line(3, Outline).box(-96, -50, 150, 100, 16, White).box(40, -20, 56, 70, 14, White).noLine();
+    g.box(-93, -47, 144, 94, 14, White);
     g.box(54, -10, 30, 26, 6, 0x90caf9);
     g.box(-96, 18, 192, 12, 0, 0xe53935);
     g.box(-52, -34, 20, 56, 3, 0xe53935).box(-70, -16, 56, 20, 3, 0xe53935);
@@ -462,7 +467,7 @@ void watermelon(Gfx& g) {
 }
 
 void garlic(Gfx& g) {
-    g.fill(0xfafafa).moveTo(0, -70).curveTo(90, -10, 50, 70).lineTo(-50, 70).curveTo(-90, -10, 0, -70).end();
+    g.line(4, Outline).fill(0xfafafa).moveTo(0, -70).curveTo(90, -10, 50, 70).lineTo(-50, 70).curveTo(-90, -10, 0, -70).end().noLine();
     g.stroke({{0, -60}, {-24, 66}}, 3, 0xe0e0e0).stroke({{0, -60}, {24, 66}}, 3, 0xe0e0e0);
     g.stroke({{0, -68}, {0, -96}}, 10, 0xaed581);
     g.stroke({{-30, 70}, {-36, 84}}, 3, 0xbcaaa4).stroke({{0, 70}, {0, 86}}, 3, 0xbcaaa4).stroke({{30, 70}, {36, 84}}, 3, 0xbcaaa4);
@@ -592,7 +597,7 @@ void star(Gfx& g) {
 }
 
 void chopstick(Gfx& g) {
-    g.fill(0xfff8e1).moveTo(-80, 30).curveTo(0, 110, 80, 30).end();
+    g.line(3, Outline).fill(0xfff8e1).moveTo(-80, 30).curveTo(0, 110, 80, 30).end().noLine();
     g.box(-80, 22, 160, 12, 6, 0x4fc3f7);
     g.disc(-10, 8, 22, 0xfffde7);
     g.blob({{-90, -90}, {-82, -96}, {10, 10}, {4, 14}}, 0xa1887f);
@@ -601,7 +606,7 @@ void chopstick(Gfx& g) {
 
 void book(Gfx& g) {
     g.blob({{-96, -50}, {0, -36}, {96, -50}, {96, 60}, {0, 74}, {-96, 60}}, 0x1e88e5);
-    g.blob({{-86, -56}, {0, -40}, {0, 64}, {-86, 50}}, White).blob({{86, -56}, {0, -40}, {0, 64}, {86, 50}}, 0xfafafa);
+    g.line(2, Outline).blob({{-86, -56}, {0, -40}, {0, 64}, {-86, 50}}, White).blob({{86, -56}, {0, -40}, {0, 64}, {86, 50}}, 0xfafafa).noLine();
     for (double y : {-20.0, 0.0, 20.0}) {
         g.stroke({{-70, y - 8}, {-16, y}}, 4, 0xbdbdbd).stroke({{16, y}, {70, y - 8}}, 4, 0xbdbdbd);
     }
@@ -617,7 +622,7 @@ void skirt(Gfx& g) {
 
 void toothbrush(Gfx& g) {
     g.blob({{-96, 40}, {40, -20}, {48, -4}, {-88, 56}}, 0x29b6f6);
-    g.box(30, -56, 64, 36, 8, White).box(30, -30, 64, 12, 4, 0xe0f7fa);
+    g.line(3, Outline).box(30, -56, 64, 36, 8, White).noLine().box(30, -30, 64, 12, 4, 0xe0f7fa);
     g.oval(60, -70, 34, 14, 0x80deea);
 }
 

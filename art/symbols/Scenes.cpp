@@ -6,6 +6,7 @@
 #include "art/model/ScenePlan.h"
 #include "art/symbols/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -180,19 +181,23 @@ std::vector<Json> heroKeyframes(int style, int last, Point centre) {
     return keys;
 }
 
-std::vector<Json> burst(int first, Point centre, int count, double reach) {
-    std::vector<Json> spans;
+// Stars flying out from the centre, each on a layer of its own (spans of one layer may not overlap); the flight
+// is shortened to end by the clip's last frame.
+std::vector<Json> burst(int first, int clipLast, Point centre, int count, double reach) {
+    const int length = std::min(30, clipLast - first);
+    const int middle = first + std::max(1, length * 2 / 5);
+    std::vector<Json> layers;
     for (int i = 0; i < count; ++i) {
         const double a = 2 * 3.14159265358979 * i / count;
-        Json star = frames(anonymous("decoStarShape"), first, first + 30);
+        Json star = frames(anonymous("decoStarShape"), first, first + length);
         star["keyframes"] = {keyframe(first, {{"x", centre.x}, {"y", centre.y}, {"scale", 0.2}, {"alpha", 0}}),
-                             keyframe(first + 12, {{"x", centre.x + reach * std::cos(a)}, {"y", centre.y + reach * std::sin(a)},
-                                                   {"scale", 1}, {"alpha", 1}, {"rotation", 90}}),
-                             keyframe(first + 30, {{"x", centre.x + reach * 1.2 * std::cos(a)},
-                                                   {"y", centre.y + reach * 1.2 * std::sin(a)}, {"alpha", 0}, {"rotation", 180}})};
-        spans.push_back(star);
+                             keyframe(middle, {{"x", centre.x + reach * std::cos(a)}, {"y", centre.y + reach * std::sin(a)},
+                                               {"scale", 1}, {"alpha", 1}, {"rotation", 90}}),
+                             keyframe(first + length, {{"x", centre.x + reach * 1.2 * std::cos(a)},
+                                                       {"y", centre.y + reach * 1.2 * std::sin(a)}, {"alpha", 0}, {"rotation", 180}})};
+        layers.push_back(layer({star}));
     }
-    return spans;
+    return layers;
 }
 
 // Puts the named children (dotted paths make nested holders) on their own layers of an ending.
@@ -235,10 +240,10 @@ void addEnding(Library& library, const std::string& name, const std::string& pic
     }
     const EndingClass& plan = scripted ? *scripted : art;
     const Point centre = letterCentre();
-    std::vector<Json> layers;
-    layers.push_back(layer(burst(2, centre, 10, 260)));
+    std::vector<Json> layers = burst(2, plan.lastFrame, centre, 10, 260);
     if (plan.lastFrame > 60) {
-        layers.push_back(layer(burst(plan.lastFrame - 56, centre, 8, 200)));
+        const std::vector<Json> second = burst(plan.lastFrame - 56, plan.lastFrame, centre, 8, 200);
+        layers.insert(layers.end(), second.begin(), second.end());
     }
     if (plan.family == EndingFamily::MidPoint && plan.lastFrame > 64) {
         Json hero = anonymous(pictureSymbol(picture));
@@ -267,7 +272,7 @@ void addShortEnding(Library& library, const std::string& name, const std::string
     const EndingClass* scripted = model::findEnding(name);
     const int last = scripted ? scripted->lastFrame : 5;
     const Point centre = letterCentre();
-    std::vector<Json> layers = {layer(burst(2, centre, 6, last > 5 ? 220 : 120))};
+    std::vector<Json> layers = burst(2, last, centre, 6, last > 5 ? 220 : 120);
     if (scripted && scripted->family == EndingFamily::NoMidPoint) {
         Json hero = anonymous(pictureSymbol(picture));
         hero["keyframes"] = heroKeyframes(3, last, centre);
@@ -329,7 +334,7 @@ Json sceneBackground(int content, const Letter& letter) {
 Json wordArt(const std::string& korean) {
     Gfx pill;
     pill.box(-150, -40, 300, 80, 40, 0xffffff, 0.92);
-    return sprite({anonymous(pill.shape()), anonymous(text(korean, 56, 0x37474f, -150, -36, 300, 72))});
+    return sprite({anonymous(pill.shape()), textSpan(korean, 56, 0x37474f, -150, -36, 300, 72)});
 }
 
 Json completePicture(const std::string& picture) {
@@ -363,7 +368,7 @@ void addIconSet(Library& library, const ContentPlan& plan) {
     for (int tab = 0; tab < model::TabCount; ++tab) {
         const model::Word& word = plan.words[std::size_t(tab)];
         Json icon = sprite({scaled(anonymous(pictureSymbol(word.picture), 70, 44), 0.33),
-                            anonymous(text(word.korean, 20, 0x455a64, 0, 78, 140, 28))});
+                            textSpan(word.korean, 20, 0x455a64, 0, 78, 140, 28)});
         spans.push_back(frames(anonymous(icon), tab + 1, tab + 1));
     }
     library.add("IconSet" + std::to_string(plan.index), clip(model::TabCount, {layer(spans)}));

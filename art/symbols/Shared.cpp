@@ -84,7 +84,7 @@ void addSharedSymbols(Library& library) {
         Gfx badge;
         badge.disc(0, 0, 27, 0xffffff).disc(0, 0, 22, 0x2e9d4f);
         library.add("startBadge" + std::to_string(number),
-                    sprite({anonymous(badge.shape()), anonymous(text(std::to_string(number), 26, 0xffffff, -22, -17, 44, 34))}));
+                    sprite({anonymous(badge.shape()), textSpan(std::to_string(number), 26, 0xffffff, -22, -17, 44, 34)}));
     }
     Gfx flag;
     flag.box(-3, -40, 6, 44, 3, 0x6d4c41).blob({{3, -40}, {34, -30}, {3, -18}}, 0xff7043).disc(0, 4, 7, 0xff7043);
