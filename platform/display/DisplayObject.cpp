@@ -26,7 +26,7 @@ double wrapDegrees(double value)
     double r = std::fmod(value, 360.0);
     if (r > 180) {
         r -= 360;
-    } else if (r < -180) {
+    } else if (r <= -180) {
         r += 360;
     }
     return r;
@@ -445,7 +445,7 @@ bool DisplayObject::passesClips(const Point& stagePoint) const
         if (up->m_scrollRect && !up->m_scrollRect->containsPoint(up->globalToLocal(stagePoint))) {
             return false;
         }
-        if (up->m_mask && !up->m_mask->hitsShapeAt(stagePoint)) {
+        if (up->m_mask && !up->m_mask->hitsShapeAt(stagePoint, true)) {
             return false;
         }
     }
@@ -592,9 +592,9 @@ Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) 
     return result;
 }
 
-bool DisplayObject::hitsShapeAt(const Point& stagePoint) const
+bool DisplayObject::hitsShapeAt(const Point& stagePoint, bool evenIfHidden) const
 {
-    if (!m_visible && m_maskOwner.expired()) {
+    if (!m_visible && !evenIfHidden) {
         return false;
     }
     if (!m_matrix.isFinite()) {
@@ -604,7 +604,7 @@ bool DisplayObject::hitsShapeAt(const Point& stagePoint) const
     if (m_scrollRect && !m_scrollRect->containsPoint(local)) {
         return false;
     }
-    if (m_mask && !m_mask->hitsShapeAt(stagePoint)) {
+    if (m_mask && !m_mask->hitsShapeAt(stagePoint, true)) {
         return false;
     }
     if (hitsContent(local)) {

@@ -37,7 +37,7 @@ public:
     void scaleX(double value);
     double scaleY() const { return m_scaleY; }
     void scaleY(double value);
-    // Degrees, kept in -180 .. 180.
+    // Degrees, kept in -180 (excluded) .. 180.
     double rotation() const { return m_rotation; }
     void rotation(double value);
     // 0 .. 1; an object at alpha 0 is still hit by the pointer.
@@ -122,8 +122,8 @@ public:
     // its ancestors.
     bool passesClips(const Point& stagePoint) const;
     // Whether the stage point hits the drawn shapes of this subtree (its own scroll rectangle and mask honoured,
-    // hidden parts not hit; a mask counts even when hidden).
-    bool hitsShapeAt(const Point& stagePoint) const;
+    // hidden children not hit). Masks and hit areas count even when hidden themselves: evenIfHidden.
+    bool hitsShapeAt(const Point& stagePoint, bool evenIfHidden = false) const;
     // Whether this object and its ancestors are visible.
     bool isShownOnStage() const;
 

@@ -40,7 +40,7 @@ Hit findTarget(const std::shared_ptr<DisplayObject>& object, const Point& stageP
     if (object->scrollRect() && !object->scrollRect()->containsPoint(local)) {
         return {};
     }
-    if (auto mask = object->mask(); mask && !mask->hitsShapeAt(stagePoint)) {
+    if (auto mask = object->mask(); mask && !mask->hitsShapeAt(stagePoint, true)) {
         return {};
     }
     auto interactive = asInteractive(object);
@@ -49,7 +49,7 @@ Hit findTarget(const std::shared_ptr<DisplayObject>& object, const Point& stageP
     if (object->isContainer()) {
         auto& container = static_cast<DisplayObjectContainer&>(*object);
         if (auto* sprite = dynamic_cast<Sprite*>(&container); sprite && sprite->hitArea()) {
-            return sprite->hitArea()->hitsShapeAt(stagePoint) ? own : Hit{};
+            return sprite->hitArea()->hitsShapeAt(stagePoint, true) ? own : Hit{};
         }
         const auto& children = container.childList();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -429,7 +429,12 @@ void Stage::release(const Point& at, bool canClick)
     if (pressed == target) {
         sendPointer(target, events::TouchEvent::TOUCH_TAP, events::MouseEvent::CLICK);
     } else if (pressed && pressed->stage().get() == this) {
-        sendPointer(pressed, std::string(), events::MouseEvent::RELEASE_OUTSIDE);
+        Point local = pressed->globalToLocal(at);
+        auto outside = core::make<events::MouseEvent>(events::MouseEvent::RELEASE_OUTSIDE, false, false, local.x,
+                                                      local.y, target);
+        outside->stageX(at.x);
+        outside->stageY(at.y);
+        pressed->dispatchEvent(outside);
     }
 }
 

@@ -28,12 +28,14 @@ protected:
     // Down at `from`, `steps` moves on the line, up at `to`.
     void drag(double fromX, double fromY, double toX, double toY, int steps = 4);
 
+public:
     // A sprite at (x, y) drawing a width x height rectangle of the colour from its origin.
     static std::shared_ptr<platform::display::Sprite> box(double x, double y, double width, double height,
                                                           std::uint32_t color = 0xFF0000);
     static std::shared_ptr<platform::display::Shape> rectShape(double x, double y, double width, double height,
                                                                std::uint32_t color = 0x0000FF);
 
+protected:
     std::shared_ptr<platform::display::Stage> stage;
     std::shared_ptr<platform::render::Renderer> renderer;
     std::shared_ptr<platform::render::FrameBuffer> frame;

@@ -1,0 +1,235 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/render/FrameBuffer.h"
+#include "tests/support/display/StageFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace platform::render {
+namespace {
+
+using core::make;
+using display::Matrix;
+using display::Rectangle;
+using display::Shape;
+using display::Sprite;
+
+class RendererTest : public support::StageTest {
+protected:
+    void expectPixel(int x, int y, std::uint32_t expected, int tolerance = 3)
+    {
+        EXPECT_TRUE(support::colorsNear(pixelAt(x, y), expected, tolerance))
+            << "at " << x << "," << y << std::hex << ": 0x" << pixelAt(x, y) << " wanted 0x" << expected;
+    }
+};
+
+// A small known tree: a red box, a half-transparent green box over it, a blue box clipped by a scroll
+// rectangle, a yellow box masked by a circle, and a rotated black bar.
+void buildKnownTree(display::Stage& stage)
+{
+    stage.addChild(support::StageTest::box(10, 10, 40, 40, 0xFF0000));
+    auto green = support::StageTest::box(30, 30, 40, 40, 0x00FF00);
+    green->alpha(0.5);
+    stage.addChild(green);
+    auto clipped = support::StageTest::box(100, 10, 60, 60, 0x0000FF);
+    clipped->scrollRect(Rectangle{0, 0, 20, 20});
+    stage.addChild(clipped);
+    auto masked = support::StageTest::box(100, 90, 40, 40, 0xFFFF00);
+    auto circle = make<Shape>();
+    circle->graphics().beginFill(0);
+    circle->graphics().drawCircle(120, 110, 10);
+    masked->mask(circle);
+    stage.addChild(circle);
+    stage.addChild(masked);
+    auto bar = support::StageTest::box(0, 0, 40, 4, 0x000000);
+    bar->x(20);
+    bar->y(100);
+    bar->rotation(90);
+    stage.addChild(bar);
+}
+
+TEST_F(RendererTest, SnapshotOfAKnownTree)
+{
+    buildKnownTree(*stage);
+    renderFrame();
+    expectPixel(5, 5, 0xFFFFFFFF);     // background
+    expectPixel(15, 15, 0xFFFF0000);   // red alone
+    expectPixel(40, 40, 0xFF808000);   // half green over red
+    expectPixel(60, 60, 0xFF80FF80);   // half green over white
+    expectPixel(105, 15, 0xFF0000FF);  // inside the scroll rectangle
+    expectPixel(125, 15, 0xFFFFFFFF);  // clipped away
+    expectPixel(120, 110, 0xFFFFFF00); // inside the mask
+    expectPixel(102, 92, 0xFFFFFFFF);  // masked away, and the mask itself is not drawn
+    expectPixel(18, 120, 0xFF000000);  // the bar turned downwards from (20, 100)
+    expectPixel(30, 120, 0xFFFFFFFF);
+}
+
+TEST_F(RendererTest, ScaleDrawsAtDevicePixels)
+{
+    stage->addChild(box(10, 10, 10, 10, 0xFF0000));
+    renderFrame(2.0);
+    EXPECT_EQ(frame->width(), 400);
+    expectPixel(21, 21, 0xFFFF0000);
+    expectPixel(39, 39, 0xFFFF0000);
+    expectPixel(41, 41, 0xFFFFFFFF);
+}
+
+TEST_F(RendererTest, OnlyTheChangedRegionIsRedrawn)
+{
+    auto still = box(10, 10, 20, 20, 0xFF0000);
+    auto moving = box(100, 100, 10, 10, 0x0000FF);
+    stage->addChild(still);
+    stage->addChild(moving);
+    renderFrame();
+    EXPECT_EQ(renderer->changedRegions(), std::vector<Rectangle>{Rectangle(0, 0, 200, 150)});
+    renderFrame();
+    EXPECT_TRUE(renderer->changedRegions().empty());
+    moving->x(110);
+    renderFrame();
+    ASSERT_EQ(renderer->changedRegions().size(), 1u);
+    Rectangle region = renderer->changedRegions()[0];
+    EXPECT_TRUE(region.containsRect({100, 100, 20, 10}));
+    EXPECT_FALSE(region.intersects({10, 10, 20, 20}));
+    expectPixel(105, 105, 0xFFFFFFFF);
+    expectPixel(115, 105, 0xFF0000FF);
+}
+
+// Every step changes something different; after each, the partly redrawn frame must equal a full redraw.
+TEST_F(RendererTest, PartialRedrawEqualsAFullRedraw)
+{
+    buildKnownTree(*stage);
+    auto text = make<display::TextField>();
+    text->defaultTextFormat(display::TextFormat("NanumGothic", 14));
+    text->text("가나다");
+    text->x(60);
+    text->y(120);
+    stage->addChild(text);
+    auto pixels = make<display::BitmapData>(8, 8, true, 0xFF00FFFF);
+    auto bitmap = make<display::Bitmap>(pixels);
+    bitmap->x(170);
+    bitmap->y(120);
+    stage->addChild(bitmap);
+    auto cached = box(150, 80, 30, 30, 0xFF00FF);
+    cached->addChild(rectShape(5, 5, 10, 10, 0x000000));
+    cached->cacheAsBitmap(true);
+    stage->addChild(cached);
+
+    auto full = make<Renderer>();
+    full->partialRedraw(false);
+    auto reference = make<FrameBuffer>(200, 150);
+    auto mask = stage->getChildAt(4);  // the masked box's circle
+    std::vector<std::function<void()>> steps = {
+        [] {},
+        [&] { stage->getChildAt(0)->x(15.25); },
+        [&] { stage->getChildAt(1)->alpha(0.8); },
+        [&] { stage->setChildIndex(stage->getChildAt(0), 2); },
+        [&] { static_cast<Shape&>(*mask).graphics().drawCircle(110, 100, 8); },
+        [&] { text->appendText("라마"); },
+        [&] { pixels->fillRect({0, 0, 4, 4}, 0xFF000000); },
+        [&] { cached->x(140); },
+        [&] { cached->getChildAt(0)->x(12); },
+        [&] { stage->removeChildAt(2); },
+        [&] { stage->getChildAt(0)->visible(false); },
+        [&] { stage->addChildAt(box(0, 0, 200, 20, 0x808080), 0); },
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        steps[i]();
+        renderFrame();
+        full->render(*stage, *reference, 1.0);
+        int differing = 0;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differing += frame->pixel(x, y) != reference->pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(RendererTest, UnchangedDrawingsAreReusedWhileOnlyPositionAndAlphaChange)
+{
+    auto star = make<Sprite>();
+    star->graphics().beginFill(0x336699);
+    star->graphics().drawPolyline({{0, 0}, {30, 10}, {10, 30}}, true);
+    stage->addChild(star);
+    renderFrame();  // new drawings are drawn directly
+    star->x(50);
+    renderFrame();  // a drawing that stayed put gets its copy
+    EXPECT_EQ(renderer->statistics().cacheMisses, 1u);
+    star->x(80);
+    star->alpha(0.5);
+    renderFrame();
+    EXPECT_EQ(renderer->statistics().cacheMisses, 0u);
+    EXPECT_EQ(renderer->statistics().cacheHits, 1u);
+    star->scaleX(2);
+    renderFrame();
+    EXPECT_EQ(renderer->statistics().cacheMisses, 1u);
+    EXPECT_EQ(renderer->statistics().cachedSurfaces, 2u);
+    for (int i = 0; i < 100; ++i) {
+        renderFrame();
+    }
+    EXPECT_EQ(renderer->statistics().cachedSurfaces, 0u);  // unused copies are freed
+}
+
+TEST_F(RendererTest, CacheAsBitmapIsRedrawnOnlyWhenTheSubtreeChanges)
+{
+    auto group = box(10, 10, 50, 50, 0x00FF00);
+    group->addChild(rectShape(0, 0, 10, 10, 0xFF0000));
+    group->cacheAsBitmap(true);
+    stage->addChild(group);
+    renderFrame();
+    group->x(40);
+    renderFrame();  // the group's copy is made here
+    EXPECT_GT(renderer->statistics().cacheMisses, 0u);
+    group->x(70);
+    group->alpha(0.9);
+    renderFrame();
+    EXPECT_EQ(renderer->statistics().cacheMisses, 0u);
+    expectPixel(75, 15, 0xFFFF1A1A, 3);
+    group->getChildAt(0)->x(20);
+    renderFrame();  // changed this frame: drawn directly
+    group->x(80);
+    renderFrame();  // stable again: a new copy
+    EXPECT_EQ(renderer->statistics().cacheMisses, 1u);
+    expectPixel(105, 15, 0xFFFF1A1A, 3);
+}
+
+TEST_F(RendererTest, NonFiniteValuesDrawNothingAndDoNotFail)
+{
+    auto odd = box(10, 10, 20, 20, 0xFF0000);
+    odd->matrix(Matrix(std::numeric_limits<double>::infinity(), 0, 0, 1, 0, 0));
+    stage->addChild(odd);
+    auto flat = box(10, 10, 20, 20, 0x00FF00);
+    flat->scaleX(0);
+    stage->addChild(flat);
+    auto nan = make<Sprite>();
+    nan->graphics().beginFill(0);
+    nan->graphics().drawRect(std::nan(""), 0, 10, 10);
+    stage->addChild(nan);
+    renderFrame();
+    expectPixel(15, 15, 0xFFFFFFFF);
+}
+
+TEST_F(RendererTest, BackgroundColourAndLetterboxing)
+{
+    renderer->backgroundColor(0x000000);
+    stage->addChild(box(0, 0, 200, 150, 0xFFFFFF));
+    auto wide = make<FrameBuffer>(400, 150);
+    stage->resizeTo(400, 150);
+    renderer->render(*stage, *wide, stage->stageToWindow());
+    EXPECT_EQ(wide->pixel(50, 75), 0xFF000000u);
+    EXPECT_EQ(wide->pixel(200, 75), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer->changedRegions(), std::vector<Rectangle>{Rectangle(0, 0, 400, 150)});
+}
+
+}  // namespace
+}  // namespace platform::render
