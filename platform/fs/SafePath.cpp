@@ -29,11 +29,30 @@ bool startsWith(const stdfs::path& path, const stdfs::path& folder)
     return true;
 }
 
-stdfs::path resolved(const stdfs::path& path)
+// The path with every symbolic link on it followed, dangling ones included (weakly_canonical stops at a link
+// whose target is missing, yet writing through such a link creates its target). Parts after a missing one are
+// kept as they stand. More than 40 links on the way count as a loop and leave the path where it got to.
+stdfs::path resolved(const stdfs::path& path, int depth = 0)
 {
-    std::error_code error;
-    auto result = stdfs::weakly_canonical(stdfs::absolute(path, error), error);
-    return error ? stdfs::absolute(path).lexically_normal() : result;
+    auto absolute = stdfs::absolute(path).lexically_normal();
+    stdfs::path current = absolute.root_path();
+    auto relative = absolute.relative_path();
+    for (const auto& part : relative) {
+        if (part.empty()) {
+            continue;
+        }
+        auto next = current / part;
+        std::error_code error;
+        auto status = stdfs::symlink_status(next, error);
+        if (!error && stdfs::is_symlink(status) && depth < 40) {
+            auto target = stdfs::read_symlink(next, error);
+            if (!error) {
+                next = resolved(target.is_absolute() ? target : current / target, depth + 1);
+            }
+        }
+        current = next.lexically_normal();
+    }
+    return current;
 }
 
 std::string refusal(const stdfs::path& folder, std::string_view name, const std::string& why)
