@@ -47,6 +47,10 @@ const XmlElement* XmlElement::child(const std::string& childName) const
 
 std::shared_ptr<XmlDocument> XmlDocument::parse(const std::string& text, std::string* error)
 {
+    auto parsed = platform::core::make<XmlDocument>();
+    if (text.empty()) {
+        return parsed;  // the empty text is an empty document, not a malformed one
+    }
     pugi::xml_document document;
     auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
@@ -55,7 +59,6 @@ std::shared_ptr<XmlDocument> XmlDocument::parse(const std::string& text, std::st
         }
         return nullptr;
     }
-    auto parsed = platform::core::make<XmlDocument>();
     for (const auto& node : document.children()) {
         if (node.type() == pugi::node_element) {
             parsed->m_elements.push_back(convert(node));

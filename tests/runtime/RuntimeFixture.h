@@ -5,6 +5,7 @@
 #include "runtime/managers/PauseManager.h"
 #include "runtime/managers/StageManager.h"
 #include "runtime/managers/StageSoundMananger.h"
+#include "runtime/media/sound/SoundLoader.h"
 #include "runtime/managers/ValidateManager.h"
 #include "runtime/utils/Alarm.h"
 
@@ -59,6 +60,7 @@ protected:
         managers::testing::resetStageManager();
         basic::testing::resetBasic();
         utils::testing::resetAlarms();
+        media::sound::testing::releasePlayers();
         managers::testing::resetValidateManager();
         managers::testing::resetPauseManager();
         managers::testing::resetStageSoundMananger();

@@ -1,0 +1,112 @@
+#include "runtime/net/XMLLoader.h"
+
+#include "platform/events/Event.h"
+#include "platform/events/ProgressEvent.h"
+#include "runtime/net/XmlDocument.h"
+#include "tests/platform/net/NetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using platform::core::Function;
+using platform::core::make;
+using platform::core::Value;
+using runtime::net::XMLLoader;
+using runtime::net::XmlDocument;
+
+namespace {
+
+class XMLLoaderTest : public nettest::NetTest {
+protected:
+    XMLLoaderTest()
+    {
+        server.routes().Post("/reply", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            form = request.body;
+            response.status = status;
+            response.set_content(reply, "text/xml");
+        });
+        server.start();
+    }
+
+    // Loads and pumps the loop until the loader is done (a complete, or the request's end without one).
+    std::shared_ptr<XMLLoader> loadAndWait(const platform::core::ValueRecord& variables = {})
+    {
+        auto loader = make<XMLLoader>();
+        loader->addEventListener(platform::events::Event::COMPLETE, Function::of("complete", [this] { ++completes; }));
+        loader->load(server.url("/reply"), variables);
+        pumpUntil([&] { return completes > 0 || trace.lines().size() > 0; });
+        return loader;
+    }
+
+    nettest::LoopbackServer server;
+    std::mutex mutex;
+    std::string reply = "<list><app name=\"a\"/></list>";
+    int status = 200;
+    std::string form;
+    int completes = 0;
+};
+
+}  // namespace
+
+TEST_F(XMLLoaderTest, PostsTheRecordAsAFormAndReadsTheReplyAsXml)
+{
+    reply = "<list><app name=\"a\">text</app></list>  \r\n junk";
+    auto loader = loadAndWait({{"sType", Value("ios")}, {"sLang", Value("ko")}});
+    ASSERT_EQ(completes, 1);
+    ASSERT_TRUE(loader->data());
+    const auto* root = loader->data()->root();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "list");
+    EXPECT_EQ(root->child("app")->attribute("name"), "a");
+    EXPECT_EQ(root->child("app")->text, "text");
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(form, "sLang=ko&sType=ios");
+}
+
+TEST_F(XMLLoaderTest, ReplyWithoutAnyTagGivesAnEmptyDocument)
+{
+    reply = "no tags here";
+    auto loader = loadAndWait();
+    EXPECT_EQ(completes, 1);
+    ASSERT_TRUE(loader->data());
+    EXPECT_TRUE(loader->data()->empty());
+}
+
+TEST_F(XMLLoaderTest, StatusOutsideTwoHundredsIsAFailedRequest)
+{
+    for (int code : {204, 302, 404, 500}) {
+        SCOPED_TRACE(code);
+        status = code;
+        completes = 0;
+        trace.clear();
+        auto loader = loadAndWait();
+        bool accepted = code >= 200 && code <= 299;
+        EXPECT_EQ(completes, accepted ? 1 : 0);
+        if (!accepted) {
+            EXPECT_FALSE(loader->data());
+            ASSERT_FALSE(trace.lines().empty());
+            // The platform turns 4xx and 5xx into I/O errors; other statuses arrive as replies and are refused.
+            std::string expected = code >= 400 ? "ioErrorHandler: " : "XMLLoader: the reply from";
+            EXPECT_EQ(trace.lines()[0].rfind(expected, 0), 0u) << trace.lines()[0];
+        }
+    }
+}
+
+TEST_F(XMLLoaderTest, MalformedReplySendsNoComplete)
+{
+    reply = "<list><app></list>";
+    auto loader = loadAndWait();
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(loader->data());
+    EXPECT_TRUE(trace.contains("is no XML document"));
+}
+
+TEST(XmlDocument, ParsesOrReportsWhere)
+{
+    std::string error;
+    EXPECT_FALSE(XmlDocument::parse("<a><b></a>", &error));
+    EXPECT_NE(error.find("offset"), std::string::npos);
+    auto empty = XmlDocument::parse("");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
