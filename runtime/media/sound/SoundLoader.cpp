@@ -13,8 +13,10 @@
 #include "platform/media/SoundChannel.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace runtime::media::sound {
 
@@ -26,6 +28,13 @@ using runtime::events::SoundEvent;
 namespace {
 
 constexpr double ProgressIntervalMs = 300;
+
+// Every player whose play-through runs, held until it ends, so that a player whose owner let go ends normally.
+std::vector<std::shared_ptr<SoundLoader>>& playingPlayers()
+{
+    static std::vector<std::shared_ptr<SoundLoader>> players;
+    return players;
+}
 
 std::uint32_t wholeMs(double ms)
 {
@@ -418,11 +427,25 @@ void SoundLoader::finish()
 
 void SoundLoader::holdWhilePlaying(bool value)
 {
-    if (value) {
-        m_playingHold = self<SoundLoader>();
-    } else {
-        m_playingHold.reset();
+    auto& players = playingPlayers();
+    auto found = std::find_if(players.begin(), players.end(), [this](const auto& p) { return p.get() == this; });
+    if (value && found == players.end()) {
+        players.push_back(self<SoundLoader>());
+    } else if (!value && found != players.end()) {
+        // Callers reach here through a call that holds the player, so letting go cannot end it mid-call.
+        auto released = std::move(*found);
+        players.erase(found);
     }
 }
+
+namespace testing {
+
+void releasePlayers()
+{
+    auto players = std::move(playingPlayers());
+    playingPlayers().clear();
+}
+
+}  // namespace testing
 
 }  // namespace runtime::media::sound

@@ -23,6 +23,11 @@ class PropertyTween;
 
 namespace runtime::media::sound {
 
+namespace testing {
+// Lets go of every player that still plays or fades, as if its play-through had ended.
+void releasePlayers();
+}  // namespace testing
+
 // Plays one sound, streamed from a URL or packaged, with a volume, endless repetition, optional volume fades and
 // SoundEvent progress and time events. A player of a packaged sound opens one frame after it is built.
 // A player whose owner lets go lives on while it plays or fades and lets go of itself when that ends; a stopped
@@ -107,8 +112,6 @@ private:
     FadeEnd m_fadeEnd = FadeEnd::None;
     std::uint32_t m_time = 0;
     double m_percent = 0;  // not a number until the first progress; set in the constructors
-    // The player itself while a play-through runs, so that it ends normally when its owner let go.
-    std::shared_ptr<SoundLoader> m_playingHold;
 };
 
 }  // namespace runtime::media::sound
