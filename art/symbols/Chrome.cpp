@@ -72,7 +72,7 @@ void addBottomBar(Library& library, const std::string& name, double left, double
         face.disc(0, 0, 26, 0xffffff);
         const std::string& glyph = model::letters()[std::size_t(n - 1)].glyph;
         layers.push_back(layer({span("btContent" + std::to_string(n),
-                                     sprite({anonymous(face.shape()), textSpan(glyph, 30, 0x3949ab, -26, -20, 52, 40)}),
+                                     sprite({anonymous(face.shape()), textSpan(glyph, 40, 0x3949ab, -26, -25, 52, 50)}),
                                      firstCentre + pitch * (n - 0.5), 50)}));
     }
     layers.push_back(layer({span("btLeft", buttonClip(arrowFace(false, 0xff7043, 0), arrowFace(false, 0xe64a19, 3)),

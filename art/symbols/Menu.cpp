@@ -100,8 +100,8 @@ void addInfo(Library& library) {
     const std::string english =
         "Quillvane Korean Consonants\nLearn the 14 consonants of Hangul, ㄱ to ㅎ.\nTrace each letter with your finger,\n"
         "then meet a word that begins with it.\nListen to the word and say it out loud!";
-    Json pages = clip(2, {layer({frames(textSpan(korean, 28, 0x4e342e, 40, 130, Width - 80, 300), 1, 1),
-                                 frames(textSpan(english, 28, 0x4e342e, 40, 130, Width - 80, 300), 2, 2)})},
+    Json pages = clip(2, {layer({frames(textSpan(korean, 31, 0x4e342e, 30, 150, Width - 60, 290), 1, 1),
+                                 frames(textSpan(english, 31, 0x4e342e, 30, 150, Width - 60, 290), 2, 2)})},
                       {stopAt(1)});
     std::vector<Json> letters;
     for (int k = 0; k < 7; ++k) {
