@@ -61,6 +61,9 @@ void UIComponent::onMade()
     if (m_invalidateDisplayListFlag) {
         LayoutManager::it().invalidateDisplayList(self);
     }
+    if (m_appSetData) {
+        setAsApplication(m_appSetData->scaleMode, m_appSetData->align);
+    }
 }
 
 std::shared_ptr<styles::BackgroundStyle> UIComponent::styleProp()
@@ -663,6 +666,9 @@ void UIComponent::setAsApplication(const std::string& scaleMode, const std::stri
     m_style->borderThickness(0);
     m_style->backgroundAlphas(std::make_shared<platform::core::ValueList>(platform::core::ValueList{0, 1}));
     m_appSetData = AppSetData{scaleMode, align};
+    if (!selfComponent()) {
+        return;  // called from a constructor: onMade finishes the set-up
+    }
     if (stage()) {
         configureApplication();
     } else {

@@ -329,3 +329,54 @@ TEST_F(UIComponentTest, MeasureCoversChildrenAndTheStoredSize)
     EXPECT_EQ(probe->measuredHeight(), 50);
     EXPECT_EQ(probe->measuredSize()->x, -5);
 }
+
+TEST_F(UIComponentTest, SolidBackgroundDrawsAnInsetLineAndOtherWordsDrawNothing)
+{
+    auto probe = make<Probe>("p");
+    probe->setWidth(20);
+    probe->setHeight(10);
+    probe->style()->borderStyle("dotted");
+    probe->style()->backgroundColor(0xFF0000);
+    probe->drawBackground();
+    EXPECT_TRUE(probe->getBounds(probe).isEmpty());
+    probe->style()->borderStyle("solid");
+    probe->drawBackground();
+    EXPECT_EQ(probe->getRect(probe), platform::display::Rectangle(0.5, 0.5, 19, 9));
+    EXPECT_EQ(probe->getBounds(probe), platform::display::Rectangle(0, 0, 20, 10));
+}
+
+namespace {
+
+class App : public UIComponent {
+public:
+    App()
+    {
+        percentWidth(50);
+        setAsApplication("exactFit", "T");
+    }
+    std::string className() const override { return "App"; }
+    int stageSetUps = 0;
+
+protected:
+    void stageInitialized() override { ++stageSetUps; }
+};
+
+}  // namespace
+
+TEST_F(UIComponentTest, ApplicationSetUpConfiguresTheStageWhenItGetsThere)
+{
+    auto app = make<App>();
+    int resizes = 0;
+    stage->addEventListener(Event::RESIZE, Function::of("resizes", [&] { ++resizes; }));
+    EXPECT_EQ(app->stageSetUps, 0);
+    stage->addChild(app);
+    EXPECT_EQ(app->stageSetUps, 1);
+    EXPECT_EQ(stage->scaleMode(), "exactFit");
+    EXPECT_EQ(stage->align(), "T");
+    EXPECT_EQ(app->percentWidth(), 100);
+    EXPECT_EQ(app->style()->borderStyle(), "solid");
+    EXPECT_EQ(resizes, 0);
+    stepFrames(1);
+    EXPECT_EQ(resizes, 1) << "the stage announces a resize one frame later";
+    EXPECT_EQ(app->width(), 1024);
+}

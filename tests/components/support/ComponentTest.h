@@ -5,6 +5,7 @@
 #include "components/managers/StyleManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "runtime/managers/StageManager.h"
 #include "runtime/managers/ValidateManager.h"
 #include "tests/support/LoopFixture.h"
 
@@ -39,6 +40,7 @@ protected:
         components::managers::testing::resetStyleManager();
         components::managers::testing::resetSkinManager();
         runtime::managers::testing::resetValidateManager();
+        runtime::managers::testing::resetStageManager();
     }
 
     std::shared_ptr<platform::display::Stage> stage = platform::core::make<platform::display::Stage>(1024, 768);
