@@ -74,8 +74,9 @@ TEST_F(MovieProxyLoaderTest, SendsTheLoadNoticesOnAsItsOwn)
     auto loader = make<MovieProxyLoader>();
     std::vector<std::string> heard;
     for (const char* type : {"init", "complete"}) {
-        loader->addEventListener(type, Function::of(std::string("hear ") + type, [&heard, loader](Event& event) {
-                                     EXPECT_EQ(event.target(), loader);
+        auto* sender = loader.get();
+        loader->addEventListener(type, Function::of(std::string("hear ") + type, [&heard, sender](Event& event) {
+                                     EXPECT_EQ(event.target().get(), sender);
                                      heard.push_back(event.type());
                                  }));
     }
