@@ -475,12 +475,17 @@ void DisplayObject::contentChanged()
 
 void DisplayObject::lookChanged()
 {
+    // A mask that changes changes how the containers of the object it masks look (the masked object's own
+    // drawing stays as it is). Masks of masks nest only so deep.
+    static int maskDepth = 0;
     std::uint64_t stamp = ++g_lastStamp;
     for (DisplayObject* object = this; object != nullptr; object = object->m_parentAddress) {
         object->m_renderStamp = stamp;
-        // What a mask shows changes the object it masks.
-        if (auto owner = object->m_maskOwner.lock(); owner && owner->m_renderStamp != stamp) {
-            owner->lookChanged();
+        auto owner = object->m_maskOwner.lock();
+        if (owner && owner->m_parentAddress != nullptr && maskDepth < 8) {
+            ++maskDepth;
+            owner->m_parentAddress->lookChanged();
+            --maskDepth;
         }
     }
 }

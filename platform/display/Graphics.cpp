@@ -490,35 +490,108 @@ Rectangle Graphics::bounds(bool withStrokes) const
     return withStrokes ? m_strokeBounds : m_fillBounds;
 }
 
-Rectangle Graphics::deviceBounds(const Matrix& toDevice) const
+namespace {
+
+// Conservative device bounds of the drawn points of a path from point index `fromPoint` on, with the stroke's
+// reach; `pen` is where the path stands before that point.
+Extent opDeviceExtent(const Graphics::Op& op, const Matrix& toDevice, std::size_t fromPoint, double& pad)
 {
-    compile();
-    Extent extent;
-    double scale = std::max(std::hypot(toDevice.a, toDevice.b), std::hypot(toDevice.c, toDevice.d));
-    double pad = 0;
-    for (const auto& op : m_ops) {
-        Extent own;
-        for (const auto& p : op.path.points) {
-            own.add(toDevice.transformPoint(p));
+    Extent own;
+    std::size_t at = 0;
+    Point pen;
+    for (Verb verb : op.path.verbs) {
+        std::size_t count = verb == Verb::Move || verb == Verb::Line ? 1 : verb == Verb::Cubic ? 3 : 0;
+        // Control points bound their curves; a move that nothing is drawn from adds nothing.
+        if (verb != Verb::Move && count > 0 && at + count > fromPoint) {
+            own.add(toDevice.transformPoint(pen));
+            for (std::size_t k = 0; k < count; ++k) {
+                own.add(toDevice.transformPoint(op.path.points[at + k]));
+            }
         }
-        if (!own.isSet()) {
-            continue;
+        if (count > 0) {
+            pen = op.path.points[at + count - 1];
         }
-        extent.add({own.left, own.top});
-        extent.add({own.right, own.bottom});
-        if (op.isStroke) {
-            double width = op.line.thickness == 0 || op.line.scaleMode == LineScaleMode::NONE
-                               ? std::max(1.0, op.line.thickness)
-                               : op.line.thickness * scale;
-            double reach = op.line.joints == JointStyle::MITER ? std::max(op.line.miterLimit, 1.5) : 1.5;
-            pad = std::max(pad, width / 2 * reach);
-        }
+        at += count;
     }
+    if (op.isStroke && own.isSet()) {
+        double scale = std::max(std::hypot(toDevice.a, toDevice.b), std::hypot(toDevice.c, toDevice.d));
+        double width = op.line.thickness == 0 || op.line.scaleMode == LineScaleMode::NONE
+                           ? std::max(1.0, op.line.thickness)
+                           : op.line.thickness * scale;
+        double reach = op.line.joints == JointStyle::MITER ? std::max(op.line.miterLimit, 1.5) : 1.5;
+        pad = std::max(pad, width / 2 * reach);
+    }
+    return own;
+}
+
+Rectangle padded(const Extent& extent, double pad)
+{
     Rectangle result = extent.rect();
     if (extent.isSet()) {
         result.inflate(pad + 1, pad + 1);
     }
     return result;
+}
+
+bool samePath(const Graphics::Path& a, const Graphics::Path& b)
+{
+    return a.verbs == b.verbs && a.points.size() == b.points.size() &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin());
+}
+
+// Whether `longer` is `shorter` with more drawn on at its end.
+bool extends(const Graphics::Path& longer, const Graphics::Path& shorter)
+{
+    return longer.verbs.size() >= shorter.verbs.size() && longer.points.size() >= shorter.points.size() &&
+           std::equal(shorter.verbs.begin(), shorter.verbs.end(), longer.verbs.begin()) &&
+           std::equal(shorter.points.begin(), shorter.points.end(), longer.points.begin());
+}
+
+}  // namespace
+
+Rectangle Graphics::deviceBounds(const Matrix& toDevice) const
+{
+    compile();
+    Extent extent;
+    double pad = 0;
+    for (const auto& op : m_ops) {
+        Extent own = opDeviceExtent(op, toDevice, 0, pad);
+        if (own.isSet()) {
+            extent.add({own.left, own.top});
+            extent.add({own.right, own.bottom});
+        }
+    }
+    return padded(extent, pad);
+}
+
+Rectangle Graphics::changedDeviceBounds(const std::vector<Op>& before, const std::vector<Op>& after,
+                                        const Matrix& toDevice)
+{
+    Rectangle changed;
+    std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const Op* old = i < before.size() ? &before[i] : nullptr;
+        const Op* now = i < after.size() ? &after[i] : nullptr;
+        double pad = 0;
+        if (i < common && old->isStroke == now->isStroke && old->fill == now->fill && old->line == now->line) {
+            if (samePath(old->path, now->path)) {
+                continue;
+            }
+            // The stroke's old end point is where the new part joins: its cap turns into a join there.
+            if (old->isStroke && extends(now->path, old->path) && !old->path.points.empty()) {
+                Extent tail = opDeviceExtent(*now, toDevice, old->path.points.size() - 1, pad);
+                changed = changed.unionWith(padded(tail, pad));
+                continue;
+            }
+        }
+        for (const Op* op : {old, now}) {
+            if (op != nullptr) {
+                Extent whole = opDeviceExtent(*op, toDevice, 0, pad);
+                changed = changed.unionWith(padded(whole, pad));
+            }
+        }
+    }
+    return changed;
 }
 
 std::uint64_t Graphics::contentHash() const

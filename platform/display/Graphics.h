@@ -154,6 +154,10 @@ public:
     Rectangle bounds(bool withStrokes = true) const;
     // Conservative bounds of what replaying under `toDevice` touches, in device pixels (antialiasing included).
     Rectangle deviceBounds(const Matrix& toDevice) const;
+    // Device pixels that differ between two replays of compiled ops under the same transform. A stroke that only
+    // grew at its end (a traced line redrawn one point longer) changes only around its new part.
+    static Rectangle changedDeviceBounds(const std::vector<Op>& before, const std::vector<Op>& after,
+                                         const Matrix& toDevice);
     // Equal for equal drawings, so identical shapes share one rasterisation.
     std::uint64_t contentHash() const;
     // Whether the point (in the drawing's space) is inside a fill or on a stroke.

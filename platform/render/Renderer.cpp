@@ -2,6 +2,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/CairoBridge.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/FrameBufferImpl.h"
@@ -131,8 +132,15 @@ std::vector<Rectangle> Renderer::State::dirtyRegions(const std::vector<LeafRecor
         if (found == previous.end()) {
             dirty.push_back(leaf.bounds);
         } else if (found->second.record.signature != leaf.signature || !(found->second.record.bounds == leaf.bounds)) {
-            dirty.push_back(found->second.record.bounds);
-            dirty.push_back(leaf.bounds);
+            const LeafRecord& old = found->second.record;
+            Rectangle both = old.bounds.unionWith(leaf.bounds);
+            if (old.maskOps && leaf.maskOps && old.toDevice == leaf.toDevice) {
+                dirty.push_back(display::Graphics::changedDeviceBounds(*old.maskOps, *leaf.maskOps, leaf.toDevice)
+                                    .intersection(both));
+            } else {
+                dirty.push_back(old.bounds);
+                dirty.push_back(leaf.bounds);
+            }
         } else {
             ranks.push_back(found->second.rank);
             unchanged.push_back(&leaf);

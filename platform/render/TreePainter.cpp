@@ -196,9 +196,9 @@ Rectangle TreePainter::collectNode(const DisplayObject& node, const Inherited& i
         here.clip = here.clip.intersection(m.transformRect(*scroll));
         here.effects = mixMatrix(mixMatrix(here.effects, m), Matrix(scroll->x, scroll->y, scroll->width, scroll->height, 0, 0));
     }
-    if (auto mask = node.mask(); mask && !forced) {
-        here.effects = mix(mixPointer(here.effects, mask.get()), mask->renderStamp());
-        here.effects = mixMatrix(here.effects, maskParentToDevice(*mask, in.toDevice));
+    auto mask = forced ? nullptr : node.mask();
+    if (mask) {
+        here.effects = mixPointer(here.effects, mask.get());
     }
     if (node.cacheAsBitmap()) {
         here.effects = mixPointer(here.effects, &node);
@@ -211,7 +211,7 @@ Rectangle TreePainter::collectNode(const DisplayObject& node, const Inherited& i
         std::uint64_t signature = mix(node.contentStamp(), node.isContainer() ? 0 : node.renderStamp());
         signature = mixNumber(mixMatrix(signature, m), here.alpha);
         signature = mix(signature, here.effects);
-        m_leaves.push_back({&node, signature, own.intersection(here.clip)});
+        m_leaves.push_back({&node, signature, own.intersection(here.clip), m, nullptr});
     }
     if (node.isContainer()) {
         for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
@@ -221,8 +221,37 @@ Rectangle TreePainter::collectNode(const DisplayObject& node, const Inherited& i
     if (node.scrollRect()) {
         bounds = bounds.intersection(here.clip);
     }
+    if (mask) {
+        collectMask(*mask, maskParentToDevice(*mask, in.toDevice), bounds, true);
+    }
     m_bounds[&node] = {m, bounds};
     return bounds;
+}
+
+void TreePainter::collectMask(const DisplayObject& node, const Matrix& parentToDevice, const Rectangle& ownerBounds,
+                              bool isMaskRoot)
+{
+    if (!isMaskRoot && !node.visible()) {
+        return;
+    }
+    Matrix m = node.contentToParent().followedBy(parentToDevice);
+    if (!m.isFinite()) {
+        return;
+    }
+    if (hasDrawing(node)) {
+        std::uint64_t signature = mix(mix(node.contentStamp(), node.isContainer() ? 0 : node.renderStamp()), 7);
+        signature = mixMatrix(signature, m);
+        std::shared_ptr<const std::vector<display::Graphics::Op>> ops;
+        if (node.drawnGraphics() != nullptr) {
+            ops = std::make_shared<const std::vector<display::Graphics::Op>>(node.drawnGraphics()->ops());
+        }
+        m_leaves.push_back({&node, signature, drawingBounds(node, m).intersection(ownerBounds), m, ops});
+    }
+    if (node.isContainer()) {
+        for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
+            collectMask(*child, m, ownerBounds, false);
+        }
+    }
 }
 
 Matrix TreePainter::deviceMatrixOf(const DisplayObject& node, const Matrix& parentToDevice, bool isRoot) const

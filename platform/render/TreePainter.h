@@ -4,6 +4,7 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 #include "platform/render/RasterCache.h"
@@ -11,16 +12,21 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace platform::render {
 
 // What a drawn object looked like in one frame: enough to tell whether its pixels changed.
+// A mask's drawings are recorded too (with their compiled drawing, so that a mask that only grew changes only
+// around its new part); the objects it masks do not change when it does.
 struct LeafRecord {
     const display::DisplayObject* object = nullptr;
     std::uint64_t signature = 0;
-    display::Rectangle bounds;  // device pixels, clipped by the scroll rectangles above it
+    display::Rectangle bounds;  // device pixels, clipped by the scroll rectangles above it (and a mask's owner)
+    display::Matrix toDevice;
+    std::shared_ptr<const std::vector<display::Graphics::Op>> maskOps;  // for a mask's vector drawings
 };
 
 // When each object's own drawing last changed, so that only drawings that stay put are cached.
@@ -62,6 +68,8 @@ private:
     };
 
     display::Rectangle collectNode(const display::DisplayObject& node, const Inherited& in, bool isRoot);
+    void collectMask(const display::DisplayObject& node, const display::Matrix& parentToDevice,
+                     const display::Rectangle& ownerBounds, bool isMaskRoot);
     display::Matrix deviceMatrixOf(const display::DisplayObject& node, const display::Matrix& parentToDevice,
                                    bool isRoot) const;
     display::Matrix maskParentToDevice(const display::DisplayObject& mask,

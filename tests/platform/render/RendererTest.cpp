@@ -155,6 +155,39 @@ TEST_F(RendererTest, PartialRedrawEqualsAFullRedraw)
     }
 }
 
+TEST_F(RendererTest, AGrowingStrokeMaskRedrawsAroundItsNewPartOnly)
+{
+    auto stroke = make<Shape>();
+    stroke->graphics().lineStyle(20, 0x3366CC);
+    stroke->graphics().moveTo(20, 75);
+    stroke->graphics().lineTo(180, 75);
+    auto reveal = make<Shape>();
+    stroke->mask(reveal);
+    stage->addChild(stroke);
+    auto full = make<Renderer>();
+    full->partialRedraw(false);
+    auto reference = make<FrameBuffer>(200, 150);
+    std::vector<display::Point> traced;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        traced.push_back({20.0 + i * 12, 75});
+        reveal->graphics().clear();
+        reveal->graphics().lineStyle(24, 0);
+        reveal->graphics().drawPolyline(traced);
+        renderFrame();
+        full->render(*stage, *reference, 1.0);
+        for (int x = 0; x < 200; x += 3) {
+            ASSERT_EQ(frame->pixel(x, 75), reference->pixel(x, 75)) << x;
+        }
+        if (i > 1) {
+            ASSERT_EQ(renderer->changedRegions().size(), 1u);
+            EXPECT_LT(renderer->changedRegions()[0].width, 80);  // the whole mask is 170 wide by then
+        }
+    }
+    expectPixel(30, 75, 0xFF3366CC);
+    expectPixel(170, 75, 0xFFFFFFFF);
+}
+
 TEST_F(RendererTest, UnchangedDrawingsAreReusedWhileOnlyPositionAndAlphaChange)
 {
     auto star = make<Sprite>();
