@@ -43,9 +43,8 @@ function(qv_test name)
     endif()
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${QV_WARNINGS})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_support GTest::gmock GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QV_SOURCE_DIR=${CMAKE_SOURCE_DIR};QV_BINARY_DIR=${CMAKE_BINARY_DIR};SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_support GTest::gmock GTest::gtest)
+    qv_discover_tests(${name})
 endfunction()
 
 # qv_bench(NAME [DIR dir] DEPS targets...)
@@ -61,4 +60,13 @@ function(qv_bench name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${QV_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Every test runs with the same environment; tests/support/TestMain.cpp sets it from these definitions (a ctest
+# ENVIRONMENT list would be split by gtest_discover_tests).
+function(qv_discover_tests target)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+    target_compile_definitions(${target} PRIVATE QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QV_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                                 QV_ART_DIR="${QV_ART_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()

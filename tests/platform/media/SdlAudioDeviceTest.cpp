@@ -4,6 +4,9 @@
 #include "platform/media/SoundChannel.h"
 #include "tests/platform/media/MediaFixture.h"
 
+#include <cstdlib>
+#include <string>
+
 using platform::media::SdlAudioDevice;
 using platform::media::Sound;
 using platform::media::SoundMixer;
@@ -33,6 +36,9 @@ TEST_F(SdlAudioDeviceTest, PlaysThroughTheDummyDriverAndHandsBackToTheNullDevice
 
 TEST_F(SdlAudioDeviceTest, AnUnknownDriverIsAnErrorWithSdlsReason)
 {
+    // The variable would choose SDL's driver in place of the one asked for.
+    std::string chosen = std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : "";
+    unsetenv("SDL_AUDIODRIVER");
     try {
         (void)SdlAudioDevice::open({.driver = "no-such-driver"});
         ADD_FAILURE() << "opened";
@@ -40,5 +46,8 @@ TEST_F(SdlAudioDeviceTest, AnUnknownDriverIsAnErrorWithSdlsReason)
         EXPECT_EQ(error.message().rfind("SdlAudioDevice::open: cannot start SDL audio with the driver no-such-driver: ", 0),
                   0u)
             << error.message();
+    }
+    if (!chosen.empty()) {
+        setenv("SDL_AUDIODRIVER", chosen.c_str(), 1);
     }
 }
