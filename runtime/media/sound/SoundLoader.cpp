@@ -313,10 +313,10 @@ void SoundLoader::startFade(double to, bool easeIn, FadeEnd end)
 
 void SoundLoader::stopFade()
 {
-    if (m_fade) {
-        auto fade = std::move(m_fade);
-        m_fade.reset();
-        m_fadeEnd = FadeEnd::None;
+    auto fade = m_fade.lock();
+    m_fade.reset();
+    m_fadeEnd = FadeEnd::None;
+    if (fade) {
         fade->stop();
     }
 }

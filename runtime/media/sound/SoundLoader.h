@@ -108,7 +108,8 @@ private:
     bool m_finished = false;
     bool m_listeningForOpen = false;
     std::shared_ptr<platform::loop::Timer> m_progressTimer;
-    std::shared_ptr<platform::tween::PropertyTween> m_fade;
+    // The running fade; the tween engine holds it (and through it this player) until it ends or is stopped.
+    std::weak_ptr<platform::tween::PropertyTween> m_fade;
     FadeEnd m_fadeEnd = FadeEnd::None;
     std::uint32_t m_time = 0;
     double m_percent = 0;  // not a number until the first progress; set in the constructors
