@@ -273,6 +273,18 @@ void BM_Frame_FullRedraw_Renderer(benchmark::State& state)
     out.report(state);
 }
 
+// The first frame of a scene: nothing is cached yet, every drawing is rasterised.
+void BM_Frame_ColdRedraw_Renderer(benchmark::State& state)
+{
+    Scene scene;
+    Output out(scene, scaleOf(state));
+    for (auto _ : state) {
+        auto cold = make<platform::render::Renderer>();
+        cold->render(*scene.stage, *out.frame, scaleOf(state));
+        benchmark::DoNotOptimize(out.frame->data());
+    }
+}
+
 void BM_Frame_Tracing_Renderer(benchmark::State& state)
 {
     Scene scene;
@@ -302,5 +314,6 @@ void BM_Frame_Slide_Renderer(benchmark::State& state)
 
 BENCHMARK(BM_Frame_FullRedraw_DirectCairo)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_FullRedraw_Renderer)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_ColdRedraw_Renderer)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_Tracing_Renderer)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_Slide_Renderer)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -125,13 +125,14 @@ TEST_F(RendererTest, PartialRedrawEqualsAFullRedraw)
     auto full = make<Renderer>();
     full->partialRedraw(false);
     auto reference = make<FrameBuffer>(200, 150);
-    auto mask = stage->getChildAt(4);  // the masked box's circle
+    auto mask = std::dynamic_pointer_cast<Shape>(stage->getChildAt(4)->mask());  // the yellow box's circle
+    ASSERT_TRUE(mask);
     std::vector<std::function<void()>> steps = {
         [] {},
         [&] { stage->getChildAt(0)->x(15.25); },
         [&] { stage->getChildAt(1)->alpha(0.8); },
         [&] { stage->setChildIndex(stage->getChildAt(0), 2); },
-        [&] { static_cast<Shape&>(*mask).graphics().drawCircle(110, 100, 8); },
+        [&] { mask->graphics().drawCircle(110, 100, 8); },
         [&] { text->appendText("라마"); },
         [&] { pixels->fillRect({0, 0, 4, 4}, 0xFF000000); },
         [&] { cached->x(140); },
