@@ -15,6 +15,7 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/system/ApplicationDescriptor.h"
 
 #include <array>
 #include <cstdlib>
@@ -51,6 +52,9 @@ protected:
         VerbalooApp::WHO_DEVICE = "ipad";
         VerbalooApp::LANGUAGE = "en";
         platform::render::Renderer::installObjectDrawer();
+        platform::system::ApplicationDescriptor descriptor;
+        descriptor.initialWindow.aspectRatio = "landscape";
+        platform::system::NativeApplication::nativeApplication()->applicationDescriptor(descriptor);
         loop().frameRate(artMovie()->frameRate());
         stage = platform::core::make<platform::display::Stage>(1024, 768);
         stage->touchPointMode(true);
