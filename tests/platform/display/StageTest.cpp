@@ -89,6 +89,15 @@ TEST_F(StageTest, ActivationAndRenderNoticesReachListenersOnTheTree)
     EXPECT_EQ(recorder->types(), expected);
 }
 
+TEST_F(StageTest, TheFrameTickReachesObjectsOffTheTree)
+{
+    auto loose = make<Sprite>();
+    int ticks = 0;
+    loose->addEventListener(Event::ENTER_FRAME, core::Function::of("tick", [&](Event&) { ++ticks; }));
+    stepFrames(2);
+    EXPECT_EQ(ticks, 2);
+}
+
 // Logs its name each time the timeline steps it.
 class Stepper : public Sprite {
 public:

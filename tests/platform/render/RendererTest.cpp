@@ -72,6 +72,43 @@ TEST_F(RendererTest, SnapshotOfAKnownTree)
     expectPixel(30, 120, 0xFFFFFFFF);
 }
 
+TEST_F(RendererTest, GradientsStrokesAndTextReachThePixels)
+{
+    auto ramp = make<Shape>();
+    Matrix box;
+    box.createGradientBox(100, 20);
+    ramp->graphics().beginGradientFill(display::GradientType::LINEAR, {0xFF0000, 0x0000FF}, {1, 1}, {0, 255}, box);
+    ramp->graphics().drawRect(0, 0, 100, 20);
+    stage->addChild(ramp);
+    auto line = make<Shape>();
+    line->graphics().lineStyle(6, 0x00FF00, 1, false, display::LineScaleMode::NORMAL, display::CapsStyle::NONE);
+    line->graphics().moveTo(10, 40);
+    line->graphics().lineTo(90, 40);
+    stage->addChild(line);
+    auto text = make<display::TextField>();
+    text->defaultTextFormat(display::TextFormat("NanumGothic", 30, 0x000000));
+    text->autoSize(display::TextFieldAutoSize::LEFT);
+    text->text("ㄱㄱㄱㄱ");
+    text->y(60);
+    text->border(true);
+    stage->addChild(text);
+    renderFrame();
+    expectPixel(2, 10, 0xFFFA0005, 8);
+    expectPixel(97, 10, 0xFF0500FA, 8);
+    expectPixel(50, 10, 0xFF800080, 8);
+    expectPixel(50, 40, 0xFF00FF00);
+    expectPixel(50, 45, 0xFFFFFFFF);
+    expectPixel(5, 40, 0xFFFFFFFF);  // no cap past the end
+    expectPixel(0, 70, 0xFF000000);  // the border
+    int inked = 0;
+    for (int y = 63; y < 60 + text->height() - 3; ++y) {
+        for (int x = 3; x < text->width() - 3; ++x) {
+            inked += (pixelAt(x, y) & 0xFF) < 128;
+        }
+    }
+    EXPECT_GT(inked, 100);  // four consonants of some 20 x 20 pixels, strokes a few pixels wide
+}
+
 TEST_F(RendererTest, ScaleDrawsAtDevicePixels)
 {
     stage->addChild(box(10, 10, 10, 10, 0xFF0000));
