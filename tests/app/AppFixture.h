@@ -69,6 +69,7 @@ protected:
         platform::movie::testing::resetApplicationDomains();
     }
 
+public:
     static void resetApp()
     {
         app::testing::resetApplicationFacade();
@@ -76,6 +77,8 @@ protected:
         managers::testing::resetValidateManager();
         managers::testing::resetButtonStateManager();
     }
+
+protected:
 
     static std::shared_ptr<const platform::media::PcmBuffer> silence(double ms)
     {
