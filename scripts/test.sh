@@ -8,6 +8,7 @@ qv_install_packages
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=print_suppressions=0
 
 for variant in release sanitize; do
     dir="$QV_ROOT/build/$variant"

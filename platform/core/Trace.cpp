@@ -16,8 +16,9 @@ struct TraceState {
 
 TraceState& state()
 {
-    static TraceState instance;
-    return instance;
+    // Never destroyed: destructors that run at exit may still write a debug line.
+    static auto* instance = new TraceState();
+    return *instance;
 }
 
 }  // namespace

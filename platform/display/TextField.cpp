@@ -653,3 +653,10 @@ void paint(cairo_t* cr, const TextField& field)
 }  // namespace cairoBridge
 
 }  // namespace platform::display
+
+// Read by LeakSanitizer in sanitizer builds of any program that lays out text: fontconfig keeps its configuration
+// for the life of the process (nothing calls FcFini), which is no leak of ours. Weak, so a program may give its own.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

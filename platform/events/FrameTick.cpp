@@ -29,8 +29,9 @@ void contained(F&& run)
 
 FrameTick& FrameTick::instance()
 {
-    static FrameTick tick;
-    return tick;
+    // Never destroyed, like the main loop: dispatchers that die at exit still unsubscribe.
+    static auto* tick = new FrameTick();
+    return *tick;
 }
 
 void FrameTick::subscribe(const std::shared_ptr<EventDispatcher>& dispatcher)

@@ -44,8 +44,3 @@ int runHost(int argc, const char* const* argv, const HostOptions& options)
 
 }  // namespace platform::host
 
-// Under LeakSanitizer: fontconfig keeps its configuration for the life of the process (nothing calls FcFini).
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}

@@ -11,8 +11,9 @@ namespace platform::loop {
 
 MainLoop& MainLoop::instance()
 {
-    static MainLoop loop;
-    return loop;
+    // Never destroyed: objects that statics keep alive may still cancel tasks or read the clock at exit.
+    static auto* loop = new MainLoop();
+    return *loop;
 }
 
 void MainLoop::clock(std::shared_ptr<Clock> value)

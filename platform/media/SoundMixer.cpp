@@ -20,8 +20,9 @@ struct MixerState {
 
 MixerState& state()
 {
-    static MixerState mixer;
-    return mixer;
+    // Never destroyed: a player that statics keep until exit still stops its channel then.
+    static auto* mixer = new MixerState();
+    return *mixer;
 }
 
 }  // namespace

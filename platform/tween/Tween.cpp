@@ -36,8 +36,8 @@ class TweenEngine final {
 public:
     static TweenEngine& instance()
     {
-        static TweenEngine engine;
-        return engine;
+        static auto* engine = new TweenEngine();
+        return *engine;
     }
 
     void add(const std::shared_ptr<Tween>& tween)

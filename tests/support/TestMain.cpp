@@ -26,8 +26,3 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// fontconfig keeps its configuration for the life of the process (nothing calls FcFini): not a leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
