@@ -1,5 +1,7 @@
 #include "platform/fs/File.h"
 
+#include "platform/core/TextCodec.h"
+
 #include "platform/core/Error.h"
 #include "platform/fs/ApplicationFolders.h"
 #include "platform/fs/SafePath.h"
@@ -19,34 +21,6 @@ namespace {
     throw core::IOError("File." + operation + ": cannot use \"" + path.string() + "\": " + why);
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::string percentDecode(const std::string& text)
-{
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
 bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -59,13 +33,13 @@ File::File(stdfs::path path) : m_path(path.empty() ? path : path.lexically_norma
 std::shared_ptr<File> File::fromText(const std::string& pathOrURL)
 {
     if (startsWith(pathOrURL, "file://")) {
-        return core::make<File>(percentDecode(pathOrURL.substr(7)));
+        return core::make<File>(core::percentDecode(pathOrURL.substr(7)));
     }
     if (startsWith(pathOrURL, "app-storage:/")) {
-        return applicationStorageDirectory()->resolvePath(percentDecode(pathOrURL.substr(13)));
+        return applicationStorageDirectory()->resolvePath(core::percentDecode(pathOrURL.substr(13)));
     }
     if (startsWith(pathOrURL, "app:/")) {
-        return applicationDirectory()->resolvePath(percentDecode(pathOrURL.substr(5)));
+        return applicationDirectory()->resolvePath(core::percentDecode(pathOrURL.substr(5)));
     }
     return core::make<File>(pathOrURL);
 }

@@ -22,13 +22,7 @@ void HeadlessHost::start()
     auto& loop = loop::MainLoop::instance();
     loop.clock(std::make_shared<loop::VirtualClock>());
     if (m_line.touchesFile) {
-        std::ifstream file(*m_line.touchesFile);
-        if (!file) {
-            throw core::IOError("Cannot read the touch script " + *m_line.touchesFile);
-        }
-        std::stringstream text;
-        text << file.rdbuf();
-        m_steps = parseTouchScript(text.str(), *m_line.touchesFile);
+        m_steps = readTouchScript(*m_line.touchesFile);
     }
     applySystemSettings(m_line, true);
     m_stage = makeStage(m_line, m_options);
@@ -44,27 +38,7 @@ void HeadlessHost::start()
 void HeadlessHost::applySteps()
 {
     while (m_nextStep < m_steps.size() && m_steps[m_nextStep].frame <= m_frame) {
-        const TouchStep& step = m_steps[m_nextStep++];
-        switch (step.kind) {
-        case TouchStep::Kind::Down:
-            m_stage->touchDown(step.x, step.y);
-            break;
-        case TouchStep::Kind::Move:
-            m_stage->touchMove(step.x, step.y);
-            break;
-        case TouchStep::Kind::Up:
-            m_stage->touchUp(step.x, step.y);
-            break;
-        case TouchStep::Kind::Cancel:
-            m_stage->touchCancel();
-            break;
-        case TouchStep::Kind::Activate:
-            activateApplication(*m_stage);
-            break;
-        case TouchStep::Kind::Deactivate:
-            deactivateApplication(*m_stage);
-            break;
-        }
+        applyTouchStep(*m_stage, m_steps[m_nextStep++]);
     }
 }
 
@@ -73,8 +47,7 @@ void HeadlessHost::run(int frames)
     auto& loop = loop::MainLoop::instance();
     for (int i = 0; i < frames; ++i) {
         ++m_frame;
-        // Input handlers run with the loop's containment, as in the window host.
-        loop::MainLoop::contain("Uncaught error in an input handler", [this] { applySteps(); });
+        applySteps();
         loop.stepFrames(1);
         for (const auto& request : m_line.screenshots) {
             if (request.frame == m_frame) {
@@ -107,12 +80,7 @@ void HeadlessHost::screenshot(const std::string& path)
         m_screen->resize(m_stage->windowWidth(), m_stage->windowHeight());
     }
     m_renderer->render(*m_stage, *m_screen, m_stage->stageToWindow());
-    auto png = m_screen->encodePng();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!file) {
-        throw core::IOError("Cannot write the screenshot " + path);
-    }
+    writeScreenshot(path, m_screen->encodePng());
 }
 
 }  // namespace platform::host

@@ -1,6 +1,7 @@
 #include "platform/host/HostSetup.h"
 
 #include "platform/core/Error.h"
+#include "platform/host/TouchScript.h"
 #include "platform/render/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/MainLoop.h"
@@ -8,7 +9,56 @@
 #include "platform/system/DeviceServices.h"
 #include "platform/system/NativeApplication.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace platform::host {
+
+std::vector<TouchStep> readTouchScript(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        throw core::IOError("Cannot read the touch script " + path);
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return parseTouchScript(text.str(), path);
+}
+
+void writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!file) {
+        throw core::IOError("Cannot write the screenshot " + path);
+    }
+}
+
+void applyTouchStep(display::Stage& stage, const TouchStep& step)
+{
+    loop::MainLoop::contain("Uncaught error in an input handler", [&] {
+        switch (step.kind) {
+        case TouchStep::Kind::Down:
+            stage.touchDown(step.x, step.y);
+            break;
+        case TouchStep::Kind::Move:
+            stage.touchMove(step.x, step.y);
+            break;
+        case TouchStep::Kind::Up:
+            stage.touchUp(step.x, step.y);
+            break;
+        case TouchStep::Kind::Cancel:
+            stage.touchCancel();
+            break;
+        case TouchStep::Kind::Activate:
+            activateApplication(stage);
+            break;
+        case TouchStep::Kind::Deactivate:
+            deactivateApplication(stage);
+            break;
+        }
+    });
+}
 
 void applySystemSettings(const CommandLine& line, bool headless)
 {

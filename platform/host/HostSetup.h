@@ -2,8 +2,12 @@
 
 #include "platform/host/CommandLine.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/TouchScript.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform::display {
 class Stage;
@@ -16,6 +20,12 @@ namespace platform::host {
 void applySystemSettings(const CommandLine& line, bool headless);
 std::shared_ptr<display::Stage> makeStage(const CommandLine& line, const HostOptions& options);
 void addApplication(display::Stage& stage, const CommandLine& line, const HostOptions& options);
+// The touch script of the file; throws IOError when it cannot be read and ArgumentError when it is malformed.
+std::vector<TouchStep> readTouchScript(const std::string& path);
+// Writes a screenshot's PNG bytes; throws IOError naming the file when it cannot.
+void writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png);
+// Applies one scripted step to the stage, inside the loop's containment of input handlers.
+void applyTouchStep(display::Stage& stage, const TouchStep& step);
 // The application gained or lost the user: the stage's and the application object's notices.
 void activateApplication(display::Stage& stage);
 void deactivateApplication(display::Stage& stage);

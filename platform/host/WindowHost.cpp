@@ -91,10 +91,7 @@ bool WindowHost::open()
     m_stage = makeStage(line, m_options);
     loop.renderer([this] { present(); });
     if (m_line.touchesFile) {
-        std::ifstream file(*m_line.touchesFile);
-        std::stringstream text;
-        text << file.rdbuf();
-        m_steps = parseTouchScript(text.str(), *m_line.touchesFile);
+        m_steps = readTouchScript(*m_line.touchesFile);
     }
     addApplication(*m_stage, m_line, m_options);
     return true;
@@ -116,9 +113,7 @@ int WindowHost::run()
             loop.tick();
             for (const auto& request : m_line.screenshots) {
                 if (request.frame == frames && m_impl->frame) {
-                    auto png = m_impl->frame->encodePng();
-                    std::ofstream(request.path, std::ios::binary)
-                        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+                    writeScreenshot(request.path, m_impl->frame->encodePng());
                 }
             }
             if (m_line.frames && frames >= *m_line.frames) {
@@ -133,9 +128,7 @@ int WindowHost::run()
     }
     for (const auto& request : m_line.screenshots) {
         if (request.frame == 0 && m_impl->frame) {
-            auto png = m_impl->frame->encodePng();
-            std::ofstream(request.path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            writeScreenshot(request.path, m_impl->frame->encodePng());
         }
     }
     return core::traceErrorCount() > 0 ? 3 : 0;
@@ -144,27 +137,7 @@ int WindowHost::run()
 void WindowHost::applySteps(int frame)
 {
     while (m_nextStep < m_steps.size() && m_steps[m_nextStep].frame <= frame) {
-        const TouchStep& step = m_steps[m_nextStep++];
-        switch (step.kind) {
-        case TouchStep::Kind::Down:
-            m_stage->touchDown(step.x, step.y);
-            break;
-        case TouchStep::Kind::Move:
-            m_stage->touchMove(step.x, step.y);
-            break;
-        case TouchStep::Kind::Up:
-            m_stage->touchUp(step.x, step.y);
-            break;
-        case TouchStep::Kind::Cancel:
-            m_stage->touchCancel();
-            break;
-        case TouchStep::Kind::Activate:
-            activateApplication(*m_stage);
-            break;
-        case TouchStep::Kind::Deactivate:
-            deactivateApplication(*m_stage);
-            break;
-        }
+        applyTouchStep(*m_stage, m_steps[m_nextStep++]);
     }
 }
 

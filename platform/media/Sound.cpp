@@ -1,5 +1,7 @@
 #include "platform/media/Sound.h"
 
+#include "platform/core/TextCodec.h"
+
 #include "platform/core/Error.h"
 #include "platform/core/Trace.h"
 #include "platform/events/IOErrorEvent.h"
@@ -32,20 +34,6 @@ bool isRemote(const std::string& url)
     return startsWith(url, "http://") || startsWith(url, "https://");
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "file:///a/b%20c.ogg" -> "/a/b c.ogg"; a plain path stays as it is.
 std::string pathOf(const std::string& url)
 {
@@ -56,17 +44,7 @@ std::string pathOf(const std::string& url)
     if (startsWith(encoded, "localhost/")) {
         encoded = encoded.substr(9);
     }
-    std::string path;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == '%' && i + 2 < encoded.size() && hexDigit(encoded[i + 1]) >= 0 &&
-            hexDigit(encoded[i + 2]) >= 0) {
-            path += static_cast<char>(hexDigit(encoded[i + 1]) * 16 + hexDigit(encoded[i + 2]));
-            i += 2;
-        } else {
-            path += encoded[i];
-        }
-    }
-    return path;
+    return core::percentDecode(encoded);
 }
 
 std::string streamError(const std::string& url)

@@ -1,5 +1,7 @@
 #include "platform/movie/JsonScan.h"
 
+#include "platform/core/TextCodec.h"
+
 #include <cstdint>
 
 namespace platform::movie::detail {
@@ -9,20 +11,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 void appendUtf8(std::string& out, std::uint32_t code)
@@ -214,7 +202,7 @@ void JsonScanner::scanString(std::size_t& pos, std::string* decoded)
                     }
                     std::uint32_t value = 0;
                     for (std::size_t i = 0; i < 4; ++i) {
-                        const int h = hexValue(m_text[at + i]);
+                        const int h = core::hexDigitValue(m_text[at + i]);
                         if (h < 0) {
                             fail(at + i, "a \\u escape needs four hexadecimal digits");
                         }

@@ -1,28 +1,12 @@
 #include "platform/net/URLVariables.h"
 
+#include "platform/core/TextCodec.h"
+
 #include "platform/core/Error.h"
 
 #include <algorithm>
 
 namespace platform::net {
-
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 URLVariables::URLVariables(const std::string& source)
 {
@@ -150,20 +134,7 @@ std::string URLVariables::escape(const std::string& text)
 
 std::string URLVariables::unescape(const std::string& text)
 {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            result += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            result += c;
-        }
-    }
-    return result;
+    return core::percentDecode(text, true);
 }
 
 }  // namespace platform::net
