@@ -362,18 +362,27 @@ void BitmapData::dispose()
 std::vector<std::uint8_t> BitmapData::encodePng() const
 {
     checkAlive();
+    return cairoBridge::encodePng(m_impl->surface.get(), "a BitmapData");
+}
+
+namespace cairoBridge {
+
+std::vector<std::uint8_t> encodePng(cairo_surface_t* surface, const std::string& what)
+{
     std::vector<std::uint8_t> bytes;
     auto write = [](void* closure, const unsigned char* data, unsigned int length) -> cairo_status_t {
         auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
         out->insert(out->end(), data, data + length);
         return CAIRO_STATUS_SUCCESS;
     };
-    cairo_status_t status = cairo_surface_write_to_png_stream(m_impl->surface.get(), write, &bytes);
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, write, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw core::IOError(std::string("Encoding a BitmapData as PNG failed: ") + cairo_status_to_string(status));
+        throw core::IOError("Encoding " + what + " as PNG failed: " + cairo_status_to_string(status));
     }
     return bytes;
 }
+
+}  // namespace cairoBridge
 
 void BitmapData::pixelsChanged()
 {

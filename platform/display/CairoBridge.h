@@ -5,6 +5,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace platform::display {
 
 class BitmapData;
@@ -20,6 +24,8 @@ void replay(cairo_t* cr, const Graphics& graphics);
 cairo_surface_t* surface(const BitmapData& data);
 // Draws the field's background, border and visible lines under the context's current transform.
 void paint(cairo_t* cr, const TextField& field);
+// The surface as PNG bytes; throws IOError with cairo's reason, naming `what`.
+std::vector<std::uint8_t> encodePng(cairo_surface_t* surface, const std::string& what);
 
 }  // namespace cairoBridge
 

@@ -1,5 +1,7 @@
 #include "platform/render/FrameBuffer.h"
 
+#include "platform/display/CairoBridge.h"
+
 #include "platform/core/Error.h"
 #include "platform/render/FrameBufferImpl.h"
 
@@ -65,17 +67,7 @@ void FrameBuffer::resize(int width, int height)
 
 std::vector<std::uint8_t> FrameBuffer::encodePng() const
 {
-    std::vector<std::uint8_t> bytes;
-    auto write = [](void* closure, const unsigned char* data, unsigned int length) -> cairo_status_t {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_status_t status = cairo_surface_write_to_png_stream(m_impl->surface.get(), write, &bytes);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw core::IOError(std::string("Encoding the frame as PNG failed: ") + cairo_status_to_string(status));
-    }
-    return bytes;
+    return display::cairoBridge::encodePng(m_impl->surface.get(), "the frame");
 }
 
 }  // namespace platform::render
