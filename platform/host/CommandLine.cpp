@@ -56,12 +56,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             line.width = parseCount(argument, size.substr(0, x), 1);
             line.height = parseCount(argument, size.substr(x + 1), 1);
         } else if (argument == "--screenshot") {
-            const std::string& spec = value();
-            auto at = spec.rfind('@');
-            ScreenshotRequest request{spec, 0};
+            const std::string& wanted = value();
+            auto at = wanted.rfind('@');
+            ScreenshotRequest request{wanted, 0};
             if (at != std::string::npos) {
-                request.path = spec.substr(0, at);
-                request.frame = parseCount(argument, spec.substr(at + 1), 1);
+                request.path = wanted.substr(0, at);
+                request.frame = parseCount(argument, wanted.substr(at + 1), 1);
             }
             if (request.path.empty()) {
                 throw core::ArgumentError("--screenshot needs a file name, as PATH or PATH@FRAME");
