@@ -138,3 +138,18 @@ TEST_F(MainMenuTest, ContentMusicChangesTrackOnEveryPlay)
     stepFrames(60);
     EXPECT_EQ(trace.errorCount(), 0);
 }
+
+TEST_F(MainMenuTest, MenuMusicPlaysWhileStartedAndFadesOutWhenStopped)
+{
+    auto menu = readyMenu();
+    stepFrames(2);
+    int playing = platform::media::SoundMixer::activeChannels();
+    EXPECT_GE(playing, 1);
+    menu->stop();
+    stepFrames(48);  // the 1.5 s fade-out, then the channel stops
+    EXPECT_LT(platform::media::SoundMixer::activeChannels(), playing);
+    menu->start();
+    stepFrames(2);
+    EXPECT_EQ(platform::media::SoundMixer::activeChannels(), playing);
+    EXPECT_EQ(trace.errorCount(), 0);
+}
