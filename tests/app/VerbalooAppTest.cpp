@@ -137,3 +137,48 @@ TEST_F(VerbalooAppTest, AWordTapSlidesItsContentInWithTheIndexIntactAndCoversTap
     EXPECT_EQ(menu->parent(), nullptr);
     EXPECT_EQ(trace.errorCount(), 0);
 }
+
+namespace {
+
+// The device-services native side, recording what the app asks of it and what the stage looked like then.
+class RecordingDeviceServices final : public platform::system::NativeSide {
+public:
+    explicit RecordingDeviceServices(std::vector<std::string>& log) : m_log(log) {}
+
+    std::optional<platform::core::Value> call(const std::string& name, const platform::core::Arguments&) override
+    {
+        bool stageSet = runtime::core::ApplicationConfig::stage() != nullptr;
+        m_log.push_back(name + (stageSet ? " after the stage set-up" : " before the stage set-up"));
+        if (name == "deviceInfo") {
+            return platform::core::Value::null();
+        }
+        return platform::core::Value(true);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+}  // namespace
+
+TEST_F(VerbalooAppTest, DeviceServicesStartBeforeTheStageAndTheHubBeforeTheIntro)
+{
+    std::vector<std::string> calls;
+    platform::system::NativeSides::add(runtime::basic::Basic::EXTENSION_ID,
+                                       [&calls](const std::string&, const platform::system::StatusSink&) {
+                                           return std::make_unique<RecordingDeviceServices>(calls);
+                                       });
+    bool hubBeforeIntro = false;
+    platform::movie::ApplicationDomain::currentDomain()->registerBehaviour(
+        "SrcIntro", [&hubBeforeIntro](platform::display::MovieClip&) {
+            hubBeforeIntro = app::ApplicationFacade::getInstance()->hasMediator(app::view::main::VerbalooAppMediator::NAME) &&
+                             !app::VerbalooApp::WHO_DEVICE.empty();
+        });
+    startApp();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "initialize before the stage set-up");
+    EXPECT_TRUE(hubBeforeIntro);
+    // No device record from the native side: the configuration keeps an empty one and says so.
+    ASSERT_TRUE(runtime::core::ApplicationConfig::deviceInfo());
+    EXPECT_FALSE(runtime::core::ApplicationConfig::deviceInfo()->model.has_value());
+}
