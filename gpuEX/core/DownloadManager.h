@@ -1,0 +1,82 @@
+#pragma once
+
+#include "runtime/net/XmlDocument.h"
+
+#include "platform/core/Object.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::events {
+class Event;
+}
+namespace gpuEX::asset {
+class AssetLoadHandler;
+}
+
+namespace gpuEX::core {
+
+namespace download {
+class AssetDownloadProxy;
+}
+
+// Decides between embedded and downloaded assets, keeps the download record and downloads the missing files one
+// after another. Owned by the handler, which it knows weakly and lets go of after the last file.
+class DownloadManager final : public platform::core::Object {
+public:
+    struct Options {
+        runtime::net::XmlElement download;
+        std::optional<runtime::net::XmlElement> scenes;  // the `scenes` child of the publish type
+        std::string publishType;
+        double size = 0;
+        std::string language;
+        bool noEtc1 = false;
+    };
+
+    DownloadManager(const std::shared_ptr<asset::AssetLoadHandler>& handler, Options options);
+    ~DownloadManager() override;
+    void onMade() override;
+
+    bool downloaded() const { return m_downloaded; }
+    bool isEmbed() const { return m_isEmbed; }
+    const std::string& downloadType() const { return m_downloadType; }
+    // The storage root, ending in "/".
+    std::string storage() const;
+    const std::filesystem::path& storageFolder() const { return m_storage; }
+
+    void checkDownloaded();
+    void start();
+
+    double totalBytes() const { return m_totalBytes; }
+    double loadedBytes() const { return m_loadedBytes; }
+    std::size_t pendingFiles() const { return m_list.size(); }
+
+private:
+    void chooseEntry();
+    void buildList();
+    void addFile(const runtime::net::XmlElement& file);
+    void startFile();
+    void onFileProgress(platform::events::Event& event);
+    void onFileComplete(platform::events::Event& event);
+    void finish();
+    void writeRecord(bool complete, bool withList) const;
+
+    std::weak_ptr<asset::AssetLoadHandler> m_handler;
+    Options m_options;
+    std::string m_serverURL;
+    std::string m_downloadType;
+    bool m_isEmbed = false;
+    bool m_downloaded = false;
+    std::filesystem::path m_storage;
+    std::vector<std::string> m_finished;
+    std::vector<std::shared_ptr<download::AssetDownloadProxy>> m_list;
+    std::size_t m_place = 0;
+    double m_totalBytes = 0;
+    double m_loadedBytes = 0;
+};
+
+}  // namespace gpuEX::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/events/DataBaseEvent.h"
+
+#include <string>
+
+namespace gpuEX::events {
+
+// The pipeline's notices on its handler; a plain DataBaseEvent with the pipeline's type texts.
+class AssetEvent : public runtime::events::DataBaseEvent {
+public:
+    static inline const std::string INITIALIZED = "AssetManagerEvent/initialized";
+    static inline const std::string ASSET_LOAD_COMPLETE = "AssetManagerEvent/asset_load_complete";
+
+    using DataBaseEvent::DataBaseEvent;
+};
+
+}  // namespace gpuEX::events
