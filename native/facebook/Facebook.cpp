@@ -257,15 +257,7 @@ void Facebook::status(const std::string& code, const std::string& level)
 std::optional<Value> Facebook::callNative(const std::string& name, const platform::core::Arguments& args)
 {
     auto extension = context();
-    if (!extension) {
-        return std::nullopt;
-    }
-    try {
-        return extension->callWith(name, args);
-    } catch (const platform::core::Error& error) {
-        platform::core::traceLine("Facebook: " + name + " failed: " + error.message());
-        return std::nullopt;
-    }
+    return extension ? extension->callOrLog("Facebook", name, args) : std::nullopt;
 }
 
 void Facebook::openLogin(LoginAnswer answer)

@@ -1,5 +1,7 @@
 #include "platform/system/ExtensionContext.h"
 
+#include "platform/core/Trace.h"
+
 #include "platform/core/Error.h"
 #include "platform/events/StatusEvent.h"
 #include "platform/loop/MainLoop.h"
@@ -41,6 +43,17 @@ void ExtensionContext::onMade()
         });
     };
     m_native = NativeSides::make(m_extensionID, m_contextType, sink);
+}
+
+std::optional<core::Value> ExtensionContext::callOrLog(const std::string& who, const std::string& functionName,
+                                                      const core::Arguments& args)
+{
+    try {
+        return callWith(functionName, args);
+    } catch (const core::Error& error) {
+        core::traceLine(who + ": " + functionName + " failed: " + error.message());
+        return std::nullopt;
+    }
 }
 
 core::Value ExtensionContext::callWith(const std::string& functionName, const core::Arguments& args)

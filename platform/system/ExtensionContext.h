@@ -5,6 +5,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::system {
@@ -32,6 +33,11 @@ public:
     // Calls the native function; throws what the native side throws, an ArgumentError for an unknown function
     // and an IllegalOperationError once disposed.
     core::Value callWith(const std::string& functionName, const core::Arguments& args);
+    // The same, for wrappers that must keep working when the native side fails: a failure is written to the debug
+    // output as "<who>: <function> failed: <message>" (never the arguments, which may hold tokens) and gives no
+    // answer.
+    std::optional<core::Value> callOrLog(const std::string& who, const std::string& functionName,
+                                         const core::Arguments& args);
     template <class... A>
     core::Value call(const std::string& functionName, A&&... args)
     {

@@ -143,15 +143,7 @@ std::shared_ptr<platform::system::ExtensionContext> GreePlatform::context()
 std::optional<Value> GreePlatform::call(const std::string& name, const platform::core::Arguments& args)
 {
     auto extension = context();
-    if (!extension) {
-        return std::nullopt;
-    }
-    try {
-        return extension->callWith(name, args);
-    } catch (const platform::core::Error& error) {
-        platform::core::traceLine("Gree: " + name + " failed: " + error.message());
-        return std::nullopt;
-    }
+    return extension ? extension->callOrLog("Gree", name, args) : std::nullopt;
 }
 
 void GreePlatform::onStatus(const std::shared_ptr<platform::events::Event>& event)

@@ -100,16 +100,7 @@ void KakaoExtension::status(const std::string& code, const std::string& level)
 std::optional<Value> KakaoExtension::callNative(const std::string& name, const platform::core::Arguments& args)
 {
     auto extension = context();
-    if (!extension) {
-        return std::nullopt;
-    }
-    try {
-        return extension->callWith(name, args);
-    } catch (const platform::core::Error& error) {
-        // The message is the native side's; the arguments (tokens among them) are never written.
-        platform::core::traceLine("Kakao: " + name + " failed: " + error.message());
-        return std::nullopt;
-    }
+    return extension ? extension->callOrLog("Kakao", name, args) : std::nullopt;
 }
 
 Value KakaoExtension::fetch(const std::string& getter)
