@@ -313,41 +313,19 @@ void SkinnableComponent::clickHandler(MouseEvent& event)
 
 void SkinnableComponent::drawRollOverBackground()
 {
-    auto& canvas = graphics();
-    canvas.clear();
     const auto& style = skinStyle();
-    if (style.borderStyle() != types::BorderStyle::SOLID) {
-        return;
-    }
-    auto orDefault = [](double value, double fallback) { return std::isnan(value) ? fallback : value; };
-    double thickness = orDefault(style.borderThickness(), 1);
+    // The roll-over look fills only when the style has a non-zero background colour, with the roll-over colour
+    // (grey when that is missing or zero).
+    double background = style.backgroundColor();
     double rollOverColor = style.backgroundRollOverColor();
     double color = std::isnan(rollOverColor) || rollOverColor == 0 ? 13421772 : rollOverColor;
-    double alpha = orDefault(style.backgroundRollOverAlpha(), 1);
-
-    canvas.lineStyle(thickness, 0, std::clamp(thickness, 0.0, 1.0), true);
-    if (const auto& colors = style.backgroundColors()) {
-        std::size_t count = colors->size();
-        std::vector<std::uint32_t> stops;
-        std::vector<double> alphas;
-        std::vector<double> ratios;
-        const auto& givenAlphas = style.backgroundRollOverAlphas();
-        for (std::size_t i = 0; i < count; ++i) {
-            stops.push_back((*colors)[i].toUint());
-            alphas.push_back(givenAlphas ? (i < givenAlphas->size() ? (*givenAlphas)[i].toNumber() : 1.0) : alpha);
-            ratios.push_back(count > 1 ? static_cast<double>(i) * 255.0 / static_cast<double>(count - 1) : 0.0);
-        }
-        platform::display::Matrix box;
-        box.createGradientBox(width(), height(), std::numbers::pi / 2);
-        canvas.beginGradientFill("linear", stops, alphas, ratios, box);
-    } else if (!std::isnan(style.backgroundColor()) && style.backgroundColor() != 0) {
-        canvas.beginFill(Value(color).toUint(), alpha);
-    }
-    canvas.drawRoundRectComplex(thickness / 2, thickness / 2, width() - thickness, height() - thickness,
-                                orDefault(style.cornerRadiusLeftTop(), 0), orDefault(style.cornerRadiusRightTop(), 0),
-                                orDefault(style.cornerRadiusLeftBottom(), 0),
-                                orDefault(style.cornerRadiusRightBottom(), 0));
-    canvas.endFill();
+    double alpha = style.backgroundRollOverAlpha();
+    bool filled = !std::isnan(background) && background != 0;
+    paintBackground(style,
+                    {.color = filled ? std::optional<std::uint32_t>(Value(color).toUint()) : std::nullopt,
+                     .alpha = std::isnan(alpha) ? 1 : alpha,
+                     .alphas = style.backgroundRollOverAlphas()},
+                    width(), height());
 }
 
 }  // namespace components

@@ -572,16 +572,26 @@ void UIComponent::measure(const std::shared_ptr<Event>&)
 
 void UIComponent::drawBackground()
 {
+    const auto& style = *m_style;
+    double color = style.backgroundColor();
+    double alpha = style.backgroundAlpha();
+    paintBackground(style,
+                    {.color = std::isnan(color) ? std::nullopt : std::optional<std::uint32_t>(Value(color).toUint()),
+                     .alpha = std::isnan(alpha) ? 1 : alpha,
+                     .alphas = style.backgroundAlphas()},
+                    m_width, m_height);
+}
+
+void UIComponent::paintBackground(const styles::BackgroundStyle& style, const BackgroundFill& fill, double width,
+                                  double height)
+{
     auto& canvas = graphics();
     canvas.clear();
-    const auto& style = *m_style;
     if (style.borderStyle() != types::BorderStyle::SOLID) {
         return;
     }
     auto orDefault = [](double value, double fallback) { return std::isnan(value) ? fallback : value; };
     double thickness = orDefault(style.borderThickness(), 1);
-    double color = orDefault(style.backgroundColor(), 13421772);
-    double alpha = orDefault(style.backgroundAlpha(), 1);
 
     canvas.lineStyle(thickness, 0, std::clamp(thickness, 0.0, 1.0), true);
     if (const auto& colors = style.backgroundColors()) {
@@ -589,20 +599,19 @@ void UIComponent::drawBackground()
         std::vector<std::uint32_t> stops;
         std::vector<double> alphas;
         std::vector<double> ratios;
-        const auto& givenAlphas = style.backgroundAlphas();
         for (std::size_t i = 0; i < count; ++i) {
             stops.push_back((*colors)[i].toUint());
-            alphas.push_back(givenAlphas ? (i < givenAlphas->size() ? (*givenAlphas)[i].toNumber() : 1.0) : alpha);
+            alphas.push_back(fill.alphas ? (i < fill.alphas->size() ? (*fill.alphas)[i].toNumber() : 1.0) : fill.alpha);
             // A single colour stands at ratio 0.
             ratios.push_back(count > 1 ? static_cast<double>(i) * 255.0 / static_cast<double>(count - 1) : 0.0);
         }
         platform::display::Matrix box;
-        box.createGradientBox(m_width, m_height, std::numbers::pi / 2);
+        box.createGradientBox(width, height, std::numbers::pi / 2);
         canvas.beginGradientFill("linear", stops, alphas, ratios, box);
-    } else if (!std::isnan(style.backgroundColor())) {
-        canvas.beginFill(Value(color).toUint(), alpha);
+    } else if (fill.color) {
+        canvas.beginFill(*fill.color, fill.alpha);
     }
-    canvas.drawRoundRectComplex(thickness / 2, thickness / 2, m_width - thickness, m_height - thickness,
+    canvas.drawRoundRectComplex(thickness / 2, thickness / 2, width - thickness, height - thickness,
                                 orDefault(style.cornerRadiusLeftTop(), 0), orDefault(style.cornerRadiusRightTop(), 0),
                                 orDefault(style.cornerRadiusLeftBottom(), 0),
                                 orDefault(style.cornerRadiusRightBottom(), 0));

@@ -150,6 +150,18 @@ protected:
     // The style object of a plain component.
     static std::shared_ptr<styles::BackgroundStyle> styleProp();
 
+    // How a background is filled: a plain colour (none: no fill without gradient colours), its alpha, and the
+    // per-stop alphas of the style's gradient colours.
+    struct BackgroundFill {
+        std::optional<std::uint32_t> color;
+        double alpha = 1;
+        std::shared_ptr<platform::core::ValueList> alphas;
+    };
+    // Clears the drawing and, under a solid border, draws the style's border and rounded box of the given size,
+    // filled by the style's gradient colours when it has them, else by the plain colour.
+    void paintBackground(const styles::BackgroundStyle& style, const BackgroundFill& fill, double width,
+                         double height);
+
     // Shows or hides only while visibility was not set explicitly.
     void setVisible(bool value);
 
