@@ -1,7 +1,7 @@
 #include "platform/media/PcmBuffer.h"
 
 #include "platform/core/Error.h"
-#include "tests/platform/media/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/events/ProgressEvent.h"
 #include "platform/media/PcmBuffer.h"
 #include "tests/platform/media/MediaFixture.h"
-#include "tests/platform/media/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <iterator>

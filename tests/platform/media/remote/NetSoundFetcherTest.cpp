@@ -4,7 +4,7 @@
 #include "platform/media/Sound.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/media/SoundMixer.h"
-#include "tests/platform/media/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/net/NetTestSupport.h"
 
 #include <fstream>
