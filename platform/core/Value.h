@@ -20,7 +20,7 @@ using ValueList = std::vector<Value>;
 using ValueRecord = std::map<std::string, Value>;
 
 // One dynamic value for untyped payloads: undefined, null, bool, number, text, list, record or a shared object.
-// Conversions follow the original runtime: toText(1) is "1", toText(1.5) "1.5", NaN "NaN", null "null";
+// Conversions follow the usual script-runtime rules: toText(1) is "1", toText(1.5) "1.5", NaN "NaN", null "null";
 // text that is no number reads as NaN and empty text as 0.
 class Value {
 public:
@@ -59,7 +59,7 @@ public:
     Kind kind() const { return static_cast<Kind>(m_data.index()); }
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
-    // Undefined or null: the "no value" of the original runtime.
+    // Undefined or null: the "no value" of an untyped payload.
     bool isNullish() const { return isUndefined() || isNull(); }
     bool isBool() const { return kind() == Kind::Bool; }
     bool isNumber() const { return kind() == Kind::Number; }
@@ -71,7 +71,7 @@ public:
 
     bool toBool() const;
     double toNumber() const;
-    // The number truncated to a 32-bit integer as the original runtime does (NaN and infinities give 0).
+    // The number truncated to a 32-bit integer, wrapping modulo 2^32 (NaN and infinities give 0).
     std::int32_t toInt() const;
     std::uint32_t toUint() const;
     std::string toText() const;
