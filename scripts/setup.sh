@@ -9,6 +9,7 @@ QV_PACKAGES=(
     libsndfile1-dev libtweeny-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     espeak-ng xvfb xauth
+    clang libclang-rt-14-dev
 )
 
 qv_missing_packages() {
@@ -25,21 +26,38 @@ qv_install_packages() {
     local missing
     missing=$(qv_missing_packages)
     [ -z "$missing" ] && return 0
-    echo "Installing Debian packages: $missing"
-    local apt=(apt-get)
+    local count
+    count=$(wc -w <<<"$missing")
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1; then
-            apt=(sudo apt-get)
+            apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
         else
-            echo "These packages are missing; install them as root, then run this command again:" >&2
-            echo "  apt-get update && apt-get install -y $missing" >&2
+            echo "$count Debian packages are missing, and installing them needs root. As root, run:" >&2
+            echo "  apt-get update && apt-get install -y --no-install-recommends $missing" >&2
+            echo "then run this command again." >&2
             exit 1
         fi
     fi
+    # apt's own output goes to a log under the build folder and is shown only when a step fails.
+    mkdir -p "$QV_ROOT/build"
+    local log="$QV_ROOT/build/setup.log"
+    : >"$log"
+    echo "== set-up: updating the Debian package lists (log: build/setup.log)"
+    if ! "${apt[@]}" update -q >>"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "set-up: apt-get update failed; the whole log is $log" >&2
+        exit 1
+    fi
+    echo "== set-up: installing $count Debian packages ..."
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends $missing
+    if ! "${apt[@]}" install -y -q --no-install-recommends \
+            -o Dpkg::Use-Pty=0 $missing >>"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "set-up: installing the packages failed; the whole log is $log" >&2
+        exit 1
+    fi
+    echo "== set-up: done"
 }
 
 qv_configure() {  # qv_configure BUILD_DIR [cmake options...]
