@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/events/MouseEvent.h"
 #include "runtime/display/ScaleBitmap.h"
+#include "tests/support/TempFolder.h"
 #include "tests/components/support/ComponentTest.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,6 @@ public:
 // Skin images written to a folder of the test's own; the platform loader reads them from disk on later turns.
 class SkinnableComponentTest : public componenttest::ComponentTest {
 protected:
-    SkinnableComponentTest()
-    {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("qv-skins-" + std::string(info->name()));
-        std::filesystem::create_directories(folder);
-    }
-    ~SkinnableComponentTest() override { std::filesystem::remove_all(folder); }
-
     std::string writeImage(const std::string& name, int width, int height, std::uint32_t color)
     {
         auto image = make<BitmapData>(width, height, true, color);
@@ -62,7 +55,7 @@ protected:
         return std::dynamic_pointer_cast<SkinClip>(button.skin());
     }
 
-    std::filesystem::path folder;
+    support::TempFolder folder{"qv-skins"};
 };
 
 std::vector<std::string> labelsOf(const SkinClip& clip)

@@ -7,6 +7,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/Renderer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/components/support/ComponentTest.h"
 #include "tests/platform/net/NetTestSupport.h"
 
@@ -44,7 +45,6 @@ class ToolkitSceneTest : public componenttest::ComponentTest {
 protected:
     ToolkitSceneTest()
     {
-        std::filesystem::create_directories(folder);
         auto image = make<platform::display::BitmapData>(32, 32, true, Frame);
         image->fillRect({4, 4, 24, 24}, Fill);
         auto bytes = image->encodePng();
@@ -60,11 +60,10 @@ protected:
     }
     ~ToolkitSceneTest() override
     {
-        std::filesystem::remove_all(folder);
         platform::net::testing::resetHttp();
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv-toolkit-scene";
+    support::TempFolder folder{"qv-toolkit-scene"};
     std::string skinPath = (folder / "panel.png").string();
     std::string css;
     nettest::LoopbackServer server;

@@ -6,6 +6,7 @@
 #include "runtime/managers/NetworkObserver.h"
 #include "runtime/managers/NetworkProbeSetting.h"
 #include "runtime/net/XmlDocument.h"
+#include "tests/support/TempFolder.h"
 #include "tests/runtime/RuntimeFixture.h"
 
 #include "platform/display/BitmapData.h"
@@ -74,8 +75,6 @@ protected:
     PipelineTest()
     {
         resetPipeline();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("gpuex-" + std::to_string(::getpid()) + "-" + std::to_string(s_serial++));
         std::filesystem::create_directories(m_root / "install");
         platform::fs::ApplicationFolders::installFolder(m_root / "install");
         platform::fs::ApplicationFolders::dataRoot(m_root / "data");
@@ -88,8 +87,6 @@ protected:
     {
         resetPipeline();
         platform::fs::testing::resetApplicationFolders();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
     }
 
     static void resetPipeline()
@@ -170,8 +167,8 @@ protected:
     std::vector<platform::core::Arguments> alerts;
 
 private:
-    static inline int s_serial = 0;
-    std::filesystem::path m_root;
+    support::TempFolder m_folder{"qv-gpuex"};
+    const std::filesystem::path& m_root = m_folder.path();
     platform::system::StatusSink m_sink;
 };
 

@@ -14,6 +14,7 @@
 #include "runtime/utils/Alarm.h"
 #include "runtime/managers/ValidateManager.h"
 
+#include "tests/support/TempFolder.h"
 #include "tests/support/LoopFixture.h"
 
 #include "platform/core/Function.h"
@@ -116,8 +117,6 @@ class NativeTest : public support::LoopTest {
 protected:
     NativeTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-native-test-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         platform::fs::ApplicationFolders::dataRoot(root / "data");
         platform::fs::ApplicationFolders::configRoot(root / "config");
         reset();
@@ -126,8 +125,6 @@ protected:
     {
         reset();
         platform::fs::testing::resetApplicationFolders();
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
     }
 
     void reset()
@@ -182,7 +179,8 @@ protected:
         runtime::core::ApplicationConfig::setStage(stage, true);
     }
 
-    std::filesystem::path root;
+    support::TempFolder tempFolder{"qv-native-test"};
+    const std::filesystem::path& root = tempFolder.path();
     std::shared_ptr<Heard> heard = platform::core::make<Heard>();
 };
 

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "art/model/SoundKeys.h"
 #include "art/sound/Catalogue.h"
 #include "art/sound/Speech.h"
@@ -16,13 +17,10 @@ namespace {
 
 double seconds(const Samples& samples) { return double(samples.size()) / SampleRateHz; }
 
-std::filesystem::path scratchFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("qv_art_sound_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + name);
-}
-
 TEST(Wave, RoundTripsSixteenBitMonoSamples) {
     const Samples written = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};
-    const auto file = scratchFile("roundtrip.wav");
+    const support::TempFolder folder{"qv-art-sound"};
+    const auto file = folder / "roundtrip.wav";
     writeWave(file, written);
     EXPECT_EQ(std::filesystem::file_size(file), 44u + 2 * written.size());
     const auto read = readWave(file);
@@ -35,7 +33,8 @@ TEST(Wave, RoundTripsSixteenBitMonoSamples) {
 }
 
 TEST(Wave, ReadsNothingFromAFileThatIsNoWave) {
-    const auto file = scratchFile("junk.wav");
+    const support::TempFolder folder{"qv-art-sound"};
+    const auto file = folder / "junk.wav";
     std::ofstream(file) << "RIFF....WAVEjunk";
     EXPECT_FALSE(readWave(file).has_value());
     std::filesystem::remove(file);

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include "tests/art/symbols/MovieFixture.h"
 
 #include "art/model/ScenePlan.h"
@@ -122,8 +123,8 @@ std::string contents(const std::filesystem::path& file) {
 }
 
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
-    const auto root = std::filesystem::temp_directory_path() / "qv_art_repeat";
-    std::filesystem::remove_all(root);
+    const support::TempFolder folder{"qv-art-repeat"};
+    const auto& root = folder.path();
     for (const char* run : {"first", "second"}) {
         const std::string command = std::string("'") + QV_ART_GENERATOR + "' --out '" + (root / run).string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -139,7 +140,6 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     EXPECT_EQ(files, 238u + 2 + 2);  // the sounds, the movie and the narration note
     EXPECT_EQ(contents(root / "first" / "app.movie.json"), contents(std::filesystem::path(QV_ART_DIR) / "app.movie.json"))
         << "the movie does not depend on the voice";
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

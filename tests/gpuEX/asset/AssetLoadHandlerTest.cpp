@@ -3,6 +3,7 @@
 #include "gpuEX/core/DownloadManager.h"
 #include "gpuEX/core/download/AssetDownloadEvent.h"
 #include "gpuEX/events/AssetEvent.h"
+#include "tests/support/TempFolder.h"
 #include "tests/gpuEX/PipelineFixture.h"
 #include "tests/platform/net/NetTestSupport.h"
 
@@ -252,15 +253,14 @@ protected:
     std::vector<std::string> requested;
 
 private:
-    std::filesystem::path m_served = std::filesystem::temp_directory_path() / ("gpuex-served-" + std::to_string(::getpid()));
+    support::TempFolder m_servedFolder{"qv-gpuex-served"};
+    const std::filesystem::path& m_served = m_servedFolder.path();
     std::mutex m_mutex;
 
 public:
     ~DownloadRoadTest() override
     {
         server.stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_served, ignored);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/fs/ApplicationFolders.h"
 #include "platform/fs/EncryptedLocalStore.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LoopFixture.h"
 
 #include <cstdlib>
@@ -15,8 +16,6 @@ class FsTest : public support::LoopTest {
 protected:
     FsTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fs-test-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         platform::fs::ApplicationFolders::dataRoot(root / "data");
         platform::fs::ApplicationFolders::configRoot(root / "config");
         platform::fs::testing::resetEncryptedLocalStore();
@@ -25,8 +24,6 @@ protected:
     {
         platform::fs::testing::resetEncryptedLocalStore();
         platform::fs::testing::resetApplicationFolders();
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
     }
 
     static void write(const std::filesystem::path& path, const std::string& text)
@@ -50,7 +47,8 @@ protected:
         return text;
     }
 
-    std::filesystem::path root;
+    support::TempFolder tempFolder{"qv-fs-test"};
+    const std::filesystem::path& root = tempFolder.path();
 };
 
 }  // namespace fstest

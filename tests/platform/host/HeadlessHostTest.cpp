@@ -5,6 +5,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/system/Capabilities.h"
 #include "platform/system/NativeSides.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LoopFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,8 @@ namespace {
 // A host run on files of a temporary folder; the application is one red square that counts its clicks.
 class HeadlessHostTest : public support::LoopTest {
 protected:
-    HeadlessHostTest()
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qv-host-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
     ~HeadlessHostTest() override
     {
-        std::filesystem::remove_all(folder);
         platform::system::testing::resetCapabilities();
         platform::system::testing::resetNativeSides();
     }
@@ -60,7 +53,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path folder;
+    support::TempFolder folder{"qv-host"};
     int clicks = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/movie/MovieFormatError.h"
 #include "platform/movie/MovieLibrary.h"
 #include "platform/movie/ReferenceError.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/movie/MovieFixtures.h"
 #include "tests/support/LoopFixture.h"
 
@@ -187,7 +188,7 @@ TEST_F(ApplicationDomainTest, AMalformedChildFailsTheBuildThatNeedsIt)
 
 TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
 {
-    const auto folder = moviefixtures::scratchFolder("domain-files");
+    const support::TempFolder folder{"qv-movie-domain"};
     auto pixels = make<BitmapData>(3, 2, true, 0xFF00FF00u);
     const auto png = pixels->encodePng();
     moviefixtures::writeFile(folder / "images" / "green.png", std::string(png.begin(), png.end()));
@@ -221,7 +222,7 @@ TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
 
 TEST_F(ApplicationDomainTest, LoadIntoCurrentDomainMakesTheArtsClassesAvailable)
 {
-    const auto folder = moviefixtures::scratchFolder("current-domain");
+    const support::TempFolder folder{"qv-movie-domain"};
     moviefixtures::writeFile(folder / "app.movie.json", moviefixtures::movieText(R"({"SrcIntro": {"kind": "clip", "frames": 90}})"));
     auto library = ApplicationDomain::loadIntoCurrentDomain((folder / "app.movie.json").string());
     EXPECT_EQ(ApplicationDomain::currentDomain()->libraries(),

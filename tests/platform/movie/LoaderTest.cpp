@@ -8,6 +8,7 @@
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/LoaderInfo.h"
 #include "platform/movie/MovieLibrary.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/movie/MovieFixtures.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/LoopFixture.h"
@@ -37,8 +38,7 @@ protected:
     }
     ~LoaderTest() override { platform::movie::testing::resetApplicationDomains(); }
 
-    std::filesystem::path folder = moviefixtures::scratchFolder(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    support::TempFolder folder{"qv-movie-loader"};
     std::shared_ptr<Loader> loader = make<Loader>();
     std::shared_ptr<support::EventRecorder> recorder = make<support::EventRecorder>();
     std::vector<std::string> ioErrors;

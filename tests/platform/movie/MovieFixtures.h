@@ -22,16 +22,6 @@ inline std::shared_ptr<platform::movie::MovieFile> movie(const std::string& symb
     return platform::core::make<platform::movie::MovieFile>(movieText(symbols, members), "test.movie.json");
 }
 
-// A scratch folder under the build tree, emptied for each test that asks for it.
-inline std::filesystem::path scratchFolder(const std::string& name)
-{
-    const char* binary = std::getenv("QV_BINARY_DIR");
-    std::filesystem::path folder = std::filesystem::path(binary ? binary : "/tmp") / "movie-test-files" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::filesystem::create_directories(path.parent_path());

@@ -2,11 +2,11 @@
 
 #include "platform/events/StatusEvent.h"
 #include "platform/system/ExtensionContext.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/system/SystemFixture.h"
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 using platform::events::StatusEvent;
 using platform::system::DeviceServices;
@@ -20,11 +20,9 @@ class DeviceServicesTest : public support::SystemTest {
 protected:
     DeviceServicesTest()
     {
-        root = std::filesystem::temp_directory_path() / ("qv-system-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(root / "etc");
         std::filesystem::create_directories(root / "sys/class/net");
     }
-    ~DeviceServicesTest() override { std::filesystem::remove_all(root); }
 
     void write(const std::string& relative, const std::string& text)
     {
@@ -58,7 +56,8 @@ protected:
         return ExtensionContext::createExtensionContext(DeviceServices::ExtensionID, "");
     }
 
-    std::filesystem::path root;
+    support::TempFolder tempFolder{"qv-system"};
+    const std::filesystem::path& root = tempFolder.path();
 };
 
 }  // namespace

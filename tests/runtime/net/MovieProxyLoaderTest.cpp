@@ -4,6 +4,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
 #include "platform/movie/ApplicationDomain.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/LoopFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@ class MovieProxyLoaderTest : public support::LoopTest {
 protected:
     MovieProxyLoaderTest()
     {
-        std::filesystem::create_directories(folder);
         std::ofstream(path) << R"({"format": "quillvane-movie", "version": 1, "frameRate": 24,
             "stage": {"width": 100, "height": 100},
             "symbols": {
@@ -34,11 +34,10 @@ protected:
     }
     ~MovieProxyLoaderTest() override
     {
-        std::filesystem::remove_all(folder);
         platform::movie::testing::resetApplicationDomains();
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "qv-movie-proxy";
+    support::TempFolder folder{"qv-movie-proxy"};
     std::string path = (folder / "skins.movie.json").string();
 };
 

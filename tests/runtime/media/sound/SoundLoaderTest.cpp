@@ -2,6 +2,7 @@
 
 #include "runtime/events/SoundEvent.h"
 
+#include "tests/support/TempFolder.h"
 #include "tests/runtime/RuntimeFixture.h"
 #include "tests/support/EventRecorder.h"
 
@@ -285,7 +286,8 @@ TEST_F(SoundLoaderTest, SeekingDuringTheEndFadeLetsTheNextEndFadeFinishThePlayTh
 
 TEST_F(SoundLoaderTest, AStreamedSoundOpensThenPlaysAndAMissingOneIsLogged)
 {
-    auto path = std::filesystem::temp_directory_path() / "runtime-sound-loader-test.wav";
+    support::TempFolder folder;
+    auto path = folder / "runtime-sound-loader-test.wav";
     platform::media::PcmBuffer pcm;
     pcm.sampleRateHz = 8000;
     pcm.samples.assign(800, 0.25f);
@@ -296,7 +298,6 @@ TEST_F(SoundLoaderTest, AStreamedSoundOpensThenPlaysAndAMissingOneIsLogged)
     EXPECT_EQ(log->count(SoundEvent::LOAD_COMPLETE), 1);
     advance(100);
     EXPECT_EQ(log->count(SoundEvent::PLAY_COMPLETE), 1);
-    std::filesystem::remove(path);
 
     auto missing = make<SoundLoader>((path.parent_path() / "no-such-sound.wav").string());
     stepFrames(5);
