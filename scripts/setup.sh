@@ -60,12 +60,24 @@ qv_install_packages() {
     echo "== set-up: done"
 }
 
-qv_configure() {  # qv_configure BUILD_DIR [cmake options...]
+qv_configure() {  # qv_configure BUILD_DIR [cmake options...]: once per build folder; its output goes to a log
     local dir=$1
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$QV_ROOT" -B "$dir" -G Ninja "$@"
+    [ -f "$dir/build.ninja" ] && return 0
+    echo "== configure: ${dir#"$QV_ROOT"/} (log: ${dir#"$QV_ROOT"/}/configure.log)"
+    mkdir -p "$dir"
+    if ! cmake -S "$QV_ROOT" -B "$dir" -G Ninja "$@" >"$dir/configure.log" 2>&1; then
+        cat "$dir/configure.log" >&2
+        rm -f "$dir/build.ninja"
+        echo "configure: CMake failed; the log is $dir/configure.log" >&2
+        exit 1
     fi
+}
+
+qv_build() {  # qv_build BUILD_DIR [cmake --build options...]: compiler output only, no progress lines
+    local dir=$1
+    shift
+    cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet
 }
 
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

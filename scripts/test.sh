@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: an optimised build with assertions, then under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer; then drives the app headless through its main road.
+# Builds everything and runs every test in two builds: an optimised build with assertions (each test three
+# times, in a random order), then under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; after
+# each build it drives the app headless through its main road.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 qv_install_packages
@@ -18,9 +19,13 @@ for variant in release sanitize; do
         qv_configure "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQV_SANITIZE=ON -DQV_BENCHMARKS=OFF
     fi
     echo "== $variant: build"
-    cmake --build "$dir" -j "$jobs"
-    echo "== $variant: tests"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+    qv_build "$dir"
+    # A random order shows tests that depend on each other or share files; the optimised build runs every
+    # test three times, so a test that fails now and then fails here rather than in a later landing.
+    repeat=()
+    [ "$variant" = release ] && repeat=(--repeat until-fail:3)
+    echo "== $variant: tests${repeat:+ (each three times)}"
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 --schedule-random "${repeat[@]}")
     if [ -x "$QV_ROOT/scripts/road.sh" ]; then
         echo "== $variant: the app's main road, headless"
         "$QV_ROOT/scripts/road.sh" "$dir"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -14,6 +15,21 @@ namespace {
 
 constexpr std::size_t ParallelVoices = 8;
 
+// The voice only writes WAV files, but espeak-ng's audio library still connects to a sound server when it
+// starts, and the sound server's client library then writes its runtime folders under ~/.config and /tmp. The
+// program gets the caller's environment with the server pointed at a socket that cannot answer, so it opens no
+// sound server and writes nothing but its output file.
+std::vector<std::string> voiceEnvironment() {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).rfind("PULSE_SERVER=", 0) != 0) {
+            variables.emplace_back(*entry);
+        }
+    }
+    variables.emplace_back("PULSE_SERVER=unix:/dev/null");
+    return variables;
+}
+
 pid_t startVoice(const std::filesystem::path& program, const SpeechJob& job, const std::filesystem::path& raw) {
     const std::string programText = program.string();
     const std::string rawText = raw.string();
@@ -23,8 +39,14 @@ pid_t startVoice(const std::filesystem::path& program, const SpeechJob& job, con
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    static std::vector<std::string> environment = voiceEnvironment();
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, programText.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, programText.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
         throw std::runtime_error("cannot start " + programText + " for \"" + job.text + "\"");
     }
     return pid;

@@ -125,10 +125,16 @@ std::string contents(const std::filesystem::path& file) {
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
     const support::TempFolder folder{"qv-art-repeat"};
     const auto& root = folder.path();
+    // A home folder of the test's own: the generator (and the espeak-ng it runs) must write nothing there.
+    const auto home = root / "home";
+    const std::string speech = std::string(QV_ESPEAK_NG).empty() ? "" : std::string(" --espeak '") + QV_ESPEAK_NG + "'";
+    std::filesystem::create_directories(home);
     for (const char* run : {"first", "second"}) {
-        const std::string command = std::string("'") + QV_ART_GENERATOR + "' --out '" + (root / run).string() + "'";
+        const std::string command = "env -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR HOME='" + home.string() + "' '" +
+                                    QV_ART_GENERATOR + "' --out '" + (root / run).string() + "'" + speech;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "the generator wrote outside its output folder";
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "first")) {
         if (entry.is_regular_file()) {
