@@ -34,8 +34,10 @@ Json wordCard(int content) {
     const std::uint32_t rim = CardColours[content % 7];
     Gfx card;
     card.box(0, 6, 118, 150, 26, 0x000000, 0.12).box(0, 0, 118, 150, 26, rim).box(6, 6, 106, 138, 20, 0xffffff);
-    return clip(1, {layer({anonymous(card.shape())}), layer({scaled(anonymous(pictureSymbol(plan.words[0].picture), 59, 58), 0.4)}),
-                    layer({textSpan(model::letters()[std::size_t(content)].glyph, 60, rim, 0, 92, 118, 56)})});
+    // The letter's box holds a whole line of its size-60 text (69 pixels and the field's two 2-pixel gutters), so
+    // nothing is clipped; the letter's ink stays on the white face, below the picture.
+    return clip(1, {layer({anonymous(card.shape())}), layer({scaled(anonymous(pictureSymbol(plan.words[0].picture), 59, 52), 0.36)}),
+                    layer({textSpan(model::letters()[std::size_t(content)].glyph, 60, rim, 0, 74, 118, 74)})});
 }
 
 Json animal(const std::string& picture, int frameCount, int completeFrame) {

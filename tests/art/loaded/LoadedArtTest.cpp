@@ -2,6 +2,7 @@
 #include "art/model/Protocol.h"
 #include "art/model/ScenePlan.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "platform/movie/MovieFile.h"
@@ -138,6 +139,66 @@ TEST_F(LoadedArt, MenuAnimalsAndIntroRaiseCompleteWhereTheMenuListens) {
     EXPECT_NEAR(intro->height(), 768, 1);
     EXPECT_EQ(*dogLog, (std::vector<std::string>{"complete@10", "complete@10", "complete@10"}));
     EXPECT_EQ(*pigLog, (std::vector<std::string>{"complete@55", "complete@55"}));
+}
+
+// Each card's letter shows whole: its box holds a whole line of its text with the gutters; alone on white paper it
+// inks as many pixels in its own box as in a box far taller (nothing clipped); and in the card it changes at least
+// as many pixels (no rim or picture hides part of it in its own colour).
+TEST_F(LoadedArt, MenuCardsShowTheirLettersWhole) {
+    const auto menu = ApplicationDomain::currentDomain()->createClip("MainMV");
+    const auto snapshot = [this] {
+        renderFrame();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                pixels.push_back(pixelAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    const auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            count += a[i] != b[i];
+        }
+        return count;
+    };
+    const auto paper = support::StageTest::box(0, 0, 1024, 768, 0xFFFFFF);
+    for (int k = 0; k < art::model::ContentCount; ++k) {
+        const std::string glyph = art::model::letters()[std::size_t(k)].glyph;
+        SCOPED_TRACE(glyph);
+        const auto card = clipChild(menu, "word" + std::to_string(k));
+        ASSERT_NE(card, nullptr);
+        std::shared_ptr<platform::display::TextField> letter;
+        for (int i = 0; i < card->numChildren() && !letter; ++i) {
+            letter = std::dynamic_pointer_cast<platform::display::TextField>(card->getChildAt(i));
+        }
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->text(), glyph);
+        EXPECT_LE(letter->textHeight() + 4, letter->height());
+
+        card->x(0);
+        card->y(0);
+        stage->addChild(card);
+        const auto withLetter = snapshot();
+        letter->visible(false);
+        const int shown = differing(withLetter, snapshot());
+        letter->visible(true);
+        stage->removeChild(card);
+
+        stage->addChild(paper);
+        const auto blank = snapshot();
+        stage->addChild(letter);
+        const int inBox = differing(blank, snapshot());
+        letter->height(letter->height() + 200);
+        const int unclipped = differing(blank, snapshot());
+        stage->removeChild(paper);
+        stage->removeChild(letter);
+
+        EXPECT_GT(unclipped, 300);
+        EXPECT_EQ(inBox, unclipped) << "the box cuts the letter off";
+        EXPECT_GE(shown, unclipped) << "part of the letter is hidden on the card";
+    }
 }
 
 }  // namespace
