@@ -6,8 +6,9 @@
 
 namespace art::model {
 
-// The frame plans that the app's frame scripts (attached by class name) expect of the word-scene clips. The art
-// must give each class exactly these frames and named children; the app's code supplies the scripts.
+// The frame plans that the app's frame scripts (attached by class name) expect of the word-scene clips, read from
+// the app's one clip table (app/assets/ClipTable.h). The art must give each class exactly these frames and named
+// children; the app's code supplies the scripts.
 
 struct GuideClass {
     std::string name;

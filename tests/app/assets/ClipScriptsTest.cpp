@@ -141,6 +141,44 @@ TEST_F(ClipScriptsTest, GuidesHoldAtTheEndOfThePathAndAtTheirLastFrame)
     }
 }
 
+// Fixed points of the table, played out on the generated art: a wrong number in the one table that both the
+// scripts and the art are made from fails here.
+TEST_F(ClipScriptsTest, KnownClipsRaiseTheirEventsAndEndOnTheirFrames)
+{
+    const std::string mid = app::events::ContentCompleteEvent::COMPLETE;
+    struct Case {
+        std::string name;
+        int start;
+        std::vector<std::string> events;
+        int end;
+    };
+    const Case cases[] = {
+        {"BlankComplete_753", 2, {mid + "@4", "complete@64"}, 64},
+        {"tiger_end_1288", 2, {mid + "@120", "complete@180"}, 180},
+        {"ant_end_120", 2, {mid + "@81", "complete@140"}, 140},
+        {"end_elephant_1006", 2, {"complete@120"}, 120},
+        {"MVContent11_1133", 2, {"complete@5"}, 5},
+        {"end_tiger_1289", 2, {}, 1},
+        {"end_wildpig_1291", 2, {}, 110},
+        {"Guide7_692", 101, {"complete@240"}, 240},
+        {"Guide0_107", 101, {"complete@164"}, 164},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        auto built = watched(c.name);
+        stepFrames(1);
+        built->gotoAndStop(1);
+        events.clear();
+        built->gotoAndPlay(c.start);
+        stepFrames(300);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(built->currentFrame(), c.end);
+        EXPECT_FALSE(built->isPlaying());
+        stage->removeChild(built);
+    }
+}
+
 TEST_F(ClipScriptsTest, TheWedgeSweepsThreeSixtyOverNinetyNineDegreesAFrame)
 {
     struct Case {

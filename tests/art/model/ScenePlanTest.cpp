@@ -78,11 +78,24 @@ TEST(Protocol, ListsTheEightyTwoScriptedClassesOnce) {
     EXPECT_EQ(names.size(), 82u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     std::map<EndingFamily, int> families;
+    int sixtyBefore = 0;
     for (const EndingClass& ending : endingClasses()) {
         ++families[ending.family];
         if (ending.family == EndingFamily::MidPoint) {
             EXPECT_GE(ending.lastFrame - ending.midPoint, 57) << ending.name;
             EXPECT_LE(ending.lastFrame - ending.midPoint, 65) << ending.name;
+            sixtyBefore += ending.lastFrame - ending.midPoint == 60;
+        }
+    }
+    EXPECT_EQ(sixtyBefore, 28);
+    // Success animations run from frame 101: 55 to 66 frames, 140 in the one guide whose ending starts a child.
+    for (const GuideClass& guide : guideClasses()) {
+        const int length = guide.lastFrame - 100;
+        if (guide.name == "Guide7_692") {
+            EXPECT_EQ(length, 140);
+        } else {
+            EXPECT_GE(length, 55) << guide.name;
+            EXPECT_LE(length, 66) << guide.name;
         }
     }
     EXPECT_EQ(families[EndingFamily::MidPoint], 50);
