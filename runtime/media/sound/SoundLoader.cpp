@@ -351,10 +351,11 @@ void SoundLoader::onChannelEnd()
         return;
     }
     if (!m_isPlay) {
-        // Ended under the fade of a pause: keep where it ended, never restart.
+        // Ended under the fade of a pause: never restart now. A looping player resumes from its start with the
+        // usual fade-in; any other keeps where it ended.
         stopFade();
         if (m_channel) {
-            m_position = m_channel->position();
+            m_position = m_repeat ? 0 : m_channel->position();
         }
         releaseChannel();
         return;

@@ -248,24 +248,27 @@ TEST_F(SoundLoaderTest, TheChannelsEndUnderAStopFadeOnlyCompletesTheStop)
     EXPECT_EQ(log->count(SoundEvent::PLAY_COMPLETE), 0);
 }
 
-TEST_F(SoundLoaderTest, TheChannelsEndUnderAPauseFadeStoresTheEndAndNeverRestarts)
+TEST_F(SoundLoaderTest, ALoopWhoseChannelEndsUnderAPauseFadeResumesFromItsStartWithAFadeIn)
 {
     auto player = make<SoundLoader>(constantSound(1000));
-    log->listen(player, {SoundEvent::PLAY_COMPLETE});
+    log->listen(player, {SoundEvent::PLAY_COMPLETE, SoundEvent::CURRENT_TIME});
     player->repeat(true);
     player->setVolumeFade(true, 0.5);
     stepFrames(1);
     player->seek(0);
     advance(800);
     player->pause();
-    advance(300);
+    advance(300);  // the sound ends 200 ms into the pause's fade
     stepFrames(30);
     EXPECT_EQ(SoundMixer::activeChannels(), 0);
-    EXPECT_EQ(log->count(SoundEvent::PLAY_COMPLETE), 0);
-    player->play();  // resumes at the end: the play-through ends at once and the loop starts over
-    advance(5);
-    EXPECT_EQ(log->count(SoundEvent::PLAY_COMPLETE), 1);
+    player->play();
+    stepFrames(1);
     EXPECT_TRUE(player->isPlay());
+    EXPECT_GT(level(), 0);
+    EXPECT_LT(level(), 0.25);  // fading in, not restarted at full volume
+    advance(300);
+    EXPECT_EQ(log->count(SoundEvent::PLAY_COMPLETE), 0);
+    EXPECT_NEAR(log->last(SoundEvent::CURRENT_TIME), 300 + 33, 40);
     player->stop();
 }
 
