@@ -146,6 +146,11 @@ void WordContent::startScene(int tab, bool restart)
     if (m_nextSceneTween) {
         m_nextSceneTween->stop();
     }
+    // A word still fading in belongs to the old scene: stopped, its narrations never play over the new one.
+    if (m_tween) {
+        m_tween->stop();
+        m_tween.reset();
+    }
     if (m_initialized && !restart) {
         slideScenes(tab);
     }

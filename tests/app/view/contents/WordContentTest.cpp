@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using app::events::ApplicationEvent;
 using app::events::ContentContainerEvent;
 using app::events::GuideControllerEvent;
@@ -217,6 +219,28 @@ TEST_F(WordContentTest, ATabChangeCancelsThePendingRestartForGoodAlsoThroughTheB
     advance(6000);
     EXPECT_EQ(player->subIndex(), 2);
     EXPECT_EQ(covers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(trace.errorCount(), 0);
+}
+
+TEST_F(WordContentTest, ASceneStartedDuringTheWordsFadeNeverHearsTheOldWordsNarration)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> starts = {
+        {"tab selection", [this] { tapTab(2); }},
+        {"loadContent", [this] { player->loadContent(1); }},
+    };
+    lengths = {{"full_0_0_0", 2000}};
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        player->loadContent(0);
+        traceActive();
+        stepUntil(GuideControllerEvent::MOVIE_COMPLETE);
+        stepSeconds(0.2);
+        start();
+        stepSeconds(1);
+        EXPECT_EQ(player->fullSound(), nullptr);
+        EXPECT_FALSE(sceneChild("word")->visible());
+        recorder->clear();
+    }
     EXPECT_EQ(trace.errorCount(), 0);
 }
 
