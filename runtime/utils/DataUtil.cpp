@@ -4,11 +4,10 @@ namespace runtime::utils {
 
 using platform::core::Value;
 using platform::core::ValueList;
-using platform::core::ValueRecord;
 
-ValueRecord DataUtil::getDictionaryFromArray(const ValueList& array, const std::string& key)
+OrderedTable DataUtil::getDictionaryFromArray(const ValueList& array, const std::string& key)
 {
-    ValueRecord table;
+    OrderedTable table;
     for (const auto& element : array) {
         table.insert_or_assign(element.get(key).toText(), element);
     }

@@ -8,9 +8,41 @@
 #include <concepts>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace runtime::utils {
+
+// A table from text keys to values that keeps its keys in the order they first came; setting a key it holds
+// replaces that value in place. Iterates as (key, value) pairs.
+class OrderedTable final {
+public:
+    using key_type = std::string;
+    using mapped_type = platform::core::Value;
+    using Entry = std::pair<std::string, platform::core::Value>;
+
+    void insert_or_assign(const std::string& key, platform::core::Value value)
+    {
+        auto [found, added] = m_index.try_emplace(key, m_entries.size());
+        if (added) {
+            m_entries.emplace_back(key, std::move(value));
+        } else {
+            m_entries[found->second].second = std::move(value);
+        }
+    }
+    bool contains(const std::string& key) const { return m_index.contains(key); }
+    // Throws std::out_of_range for a key the table does not hold.
+    const platform::core::Value& at(const std::string& key) const { return m_entries[m_index.at(key)].second; }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<Entry> m_entries;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
 
 // List and table helpers without state. Functions that take a list change it in place and return it.
 // Element fields are read either by a field name (lists of Value records) or by a callable (any element type).
@@ -58,9 +90,9 @@ struct DataUtil final {
         return values;
     }
 
-    // A table from each element's field `key` (by its text form) to the element; a later element with the same
-    // key replaces an earlier one.
-    static platform::core::ValueRecord getDictionaryFromArray(const platform::core::ValueList& array,
+    // A table from each element's field `key` (by its text form) to the element, in the array's order; a later
+    // element with the same key replaces an earlier one where that one stood.
+    static OrderedTable getDictionaryFromArray(const platform::core::ValueList& array,
                                                               const std::string& key);
 
     // The largest value of the elements' field, starting from the first element's; NaN for an empty list.

@@ -1,6 +1,8 @@
 #include "runtime/utils/MathSupporter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace runtime::utils {
@@ -12,9 +14,18 @@ double draw()
     return platform::loop::MainLoop::instance().random();
 }
 
+// From 2^52 on every double is a whole number.
+constexpr double WholeFrom = 4503599627370496.0;
+
+// The nearest integer, halves going upward. Not floor(x + 0.5): that sum rounds 0.49999999999999994 up to 1 and
+// moves odd numbers above 2^52 to the next even one. x - floor(x) is exact, so the half is compared exactly.
 double nearest(double x)
 {
-    return std::floor(x + 0.5);
+    if (!(std::abs(x) < WholeFrom)) {
+        return x;
+    }
+    double whole = std::floor(x);
+    return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
 }  // namespace
@@ -61,7 +72,7 @@ double MathSupporter::getDegreeValue(double radians)
 
 int MathSupporter::getRandomIndex(int n)
 {
-    int index = static_cast<int>(nearest((n + 1) * draw())) - 1;
+    int index = static_cast<int>(nearest((static_cast<double>(n) + 1) * draw()) - 1);
     if (index < 0) {
         index = 0;
     }
@@ -99,14 +110,14 @@ double MathSupporter::getRandomRange(double range)
 
 double MathSupporter::getRoundPoint(double x, std::uint32_t digits)
 {
-    if (digits == 0) {
-        digits = 1;
+    // No double has a decimal digit beyond the 308th place that a power of ten can reach.
+    const auto places = std::clamp<std::uint32_t>(digits, 1, std::numeric_limits<double>::max_exponent10);
+    const double power = std::pow(10.0, places);
+    const double scaled = x * power;
+    if (!(std::abs(scaled) < WholeFrom)) {
+        return x;  // no digit of x lies below that place
     }
-    std::uint32_t power = 1;
-    for (std::uint32_t i = 0; i < digits; ++i) {
-        power *= 10;
-    }
-    return nearest(x * power) / power;
+    return nearest(scaled) / power;
 }
 
 double MathSupporter::getSizeRate(double width, double height)

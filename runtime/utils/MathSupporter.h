@@ -50,7 +50,8 @@ struct MathSupporter final {
         return widthOf(outer) / widthOf(inner);
     }
 
-    // x to `digits` decimals (0 counts as 1); the power of ten is an unsigned 32-bit number, so 1 to 9 digits.
+    // x to `digits` decimals (0 counts as 1, more than 308 as 308, the last power of ten a double holds); x
+    // itself when it has no digit below that place (x times the power at or above 2^52).
     static double getRoundPoint(double x, std::uint32_t digits = 1);
     // width / height to two decimals.
     static double getSizeRate(double width, double height);

@@ -1,5 +1,7 @@
 #include "runtime/utils/StringUtil.h"
 
+#include <vector>
+
 namespace runtime::utils {
 
 std::string StringUtil::getServerURL(const std::string& url)
@@ -16,18 +18,26 @@ std::string StringUtil::setColon(const platform::core::Value& value)
         return "0";
     }
     std::string text = value.toText();
-    if (text.size() < 4) {
+    // Where each UTF-8 character begins: the cuts fall between characters, never inside one.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at == 0 || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+            starts.push_back(at);
+        }
+    }
+    if (starts.size() < 4) {
         return text;
     }
     // Groups of three from the right; the leftmost group may be shorter. Characters are counted, not digits.
-    std::string result;
-    std::size_t head = text.size() % 3;
+    std::size_t head = starts.size() % 3;
     if (head == 0) {
         head = 3;
     }
-    result = text.substr(0, head);
-    for (std::size_t at = head; at < text.size(); at += 3) {
-        result += "," + text.substr(at, 3);
+    std::string result = text.substr(0, starts[head]);
+    for (std::size_t group = head; group < starts.size(); group += 3) {
+        std::size_t from = starts[group];
+        std::size_t to = group + 3 < starts.size() ? starts[group + 3] : text.size();
+        result += "," + text.substr(from, to - from);
     }
     return result;
 }

@@ -87,5 +87,19 @@ TEST(DataUtil, FieldQueriesOverRecords)
     EXPECT_EQ(DataUtil::getArrayFromDictionary(byName), (std::vector<int>{1, 2}));
 }
 
+TEST(DataUtil, GetDictionaryFromArrayKeepsTheArraysOrderAndReplacesInPlace)
+{
+    auto item = [](const char* name, double n) { return Value::record({{"name", name}, {"n", n}}); };
+    ValueList items{item("c", 0), item("a", 1), item("b", 2), item("a", 3)};
+    auto table = DataUtil::getDictionaryFromArray(items, "name");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : table) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(DataUtil::getArrayFromDictionary(table), (ValueList{items[0], items[3], items[2]}));
+    EXPECT_FALSE(table.contains("d"));
+}
+
 }  // namespace
 }  // namespace runtime::utils

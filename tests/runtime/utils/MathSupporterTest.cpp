@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 namespace runtime::utils {
 namespace {
@@ -98,6 +99,34 @@ TEST(MathSupporter, Geometry)
     EXPECT_EQ(MathSupporter::getSizeRate(1024, 768), 1.33);
     EXPECT_EQ(MathSupporter::getScale(Rectangle(0, 0, 1024, 768), Rectangle(0, 0, 512, 384)), 2);
     EXPECT_DOUBLE_EQ(MathSupporter::getScale(Rectangle(0, 0, 1136, 640), Rectangle(0, 0, 1024, 768)), 640.0 / 768);
+}
+
+TEST(MathSupporter, GetRoundPointRoundsHalvesUpwardExactlyAndBoundsItsDigits)
+{
+    struct Case {
+        double x;
+        std::uint32_t digits;
+        double expected;
+    };
+    const double big = 4503599627370497.0;  // 2^52 + 1
+    const Case cases[] = {
+        {0.049999999999999996, 1, 0},  // times 10 is 0.49999999999999994, below the half
+        {0.05, 1, 0.1},
+        {0.15, 1, 0.2},
+        {-0.25, 1, -0.2},  // the half goes upward, also below zero
+        {-0.26, 1, -0.3},
+        {0.12345678901, 10, 0.1234567890},  // ten digits: the power of ten is no 32-bit number
+        {big, 1, big},
+        {-big, 3, -big},
+        {0.125, 4294967295u, 0.125},  // as many digits as a double has: x itself
+        {1e-300, 4294967295u, 1e-300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::setprecision(17) << c.x << " at " << c.digits);
+        EXPECT_EQ(MathSupporter::getRoundPoint(c.x, c.digits), c.expected);
+    }
+    EXPECT_TRUE(std::isnan(MathSupporter::getRoundPoint(std::nan(""), 2)));
+    EXPECT_EQ(MathSupporter::getRoundPoint(INFINITY, 2), INFINITY);
 }
 
 }  // namespace

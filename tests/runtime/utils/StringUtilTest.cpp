@@ -24,7 +24,10 @@ TEST(StringUtil, SetColonGroupsCharactersInThreesFromTheRight)
     };
     const Case cases[] = {{Value(), "0"},        {Value(nullptr), "0"},      {123, "123"},
                           {1234, "1,234"},       {1234567, "1,234,567"}, {123456, "123,456"},
-                          {Value("abcde"), "ab,cde"}, {-1234, "-1,234"}};
+                          {Value("abcde"), "ab,cde"}, {-1234, "-1,234"},
+                          // Korean letters are three bytes each but count as one character.
+                          {Value("가나"), "가나"},   {Value("가나다"), "가나다"}, {Value("가나다라"), "가,나다라"},
+                          {Value("1가2나3다4"), "1,가2나,3다4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(StringUtil::setColon(c.value), c.expected);
