@@ -122,7 +122,9 @@ Value StyleManager::valueOf(const std::string& text) const
     auto record = make<net::SkinProperties>();
     for (const auto& [key, field] : *pieces) {
         if (!field || !record->setField(key, *field)) {
-            platform::core::trace("StyleManager parse: Embed value", text, "has no skin field", key + "; it is skipped");
+            // The line names the piece alone: the whole value in every line would grow with the square of it.
+            platform::core::traceLine("StyleManager parse: Embed piece \"" + key + (field ? "=" + *field : "") +
+                                      "\" names no skin field; it is skipped");
         }
     }
     return Value(record);

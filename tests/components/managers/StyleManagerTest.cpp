@@ -119,7 +119,22 @@ TEST_F(StyleManagerTest, EmbedValuesBecomeSkinRecordsOfTheirOwn)
     ASSERT_TRUE(over);
     EXPECT_EQ(over->source, "x.png");
     EXPECT_FALSE(over->scale9Grid());
-    EXPECT_TRUE(trace.contains("has no skin field colour"));
+    EXPECT_TRUE(trace.contains("Embed piece \"colour=red\" names no skin field"));
+}
+
+TEST_F(StyleManagerTest, EachBadEmbedPieceGetsOneShortLineEvenByTheMillion)
+{
+    const std::size_t commas = 1'000'000;
+    StyleManager::it().parse("a{skin:Embed(" + std::string(commas, ',') + "x)}");
+    const auto& lines = trace.lines();
+    ASSERT_EQ(lines.size(), commas + 1);  // the empty pieces, then "x"
+    std::size_t bytes = 0;
+    for (const auto& line : lines) {
+        bytes += line.size();
+    }
+    EXPECT_EQ(lines.front(), "StyleManager parse: Embed piece \"\" names no skin field; it is skipped");
+    EXPECT_EQ(lines.back(), "StyleManager parse: Embed piece \"x\" names no skin field; it is skipped");
+    EXPECT_EQ(bytes, commas * lines.front().size() + lines.back().size());
 }
 
 TEST_F(StyleManagerTest, OnlyIconAndIconSizeInvalidateTheParentSize)
