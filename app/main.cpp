@@ -2,7 +2,16 @@
 #include "app/AppStart.h"
 #include "platform/host/Host.h"
 
+#include <cstdio>
+#include <exception>
+
 int main(int argc, char** argv)
 {
-    return platform::host::runHost(argc, argv, app::hostOptions(argc, argv));
+    // What cannot start the app (missing or damaged art, a bad descriptor) ends it with its reason, not an abort.
+    try {
+        return platform::host::runHost(argc, argv, app::hostOptions(argc, argv));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quillvane: %s\n", error.what());
+        return 1;
+    }
 }

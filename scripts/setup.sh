@@ -33,7 +33,7 @@ qv_install_packages() {
         if command -v sudo >/dev/null 2>&1; then
             apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
         else
-            echo "$count Debian packages are missing, and installing them needs root. As root, run:" >&2
+            echo "$count Debian package$([ "$count" -eq 1 ] && echo " is" || echo "s are") missing, and installing them needs root. As root, run:" >&2
             echo "  apt-get update && apt-get install -y --no-install-recommends $missing" >&2
             echo "then run this command again." >&2
             exit 1
@@ -49,7 +49,7 @@ qv_install_packages() {
         echo "set-up: apt-get update failed; the whole log is $log" >&2
         exit 1
     fi
-    echo "== set-up: installing $count Debian packages ..."
+    echo "== set-up: installing $count Debian package$([ "$count" -eq 1 ] || echo s) ..."
     # shellcheck disable=SC2086
     if ! "${apt[@]}" install -y -q --no-install-recommends \
             -o Dpkg::Use-Pty=0 $missing >>"$log" 2>&1; then
