@@ -33,7 +33,7 @@ qv_install_packages() {
         if command -v sudo >/dev/null 2>&1; then
             apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
         else
-            echo "$count Debian package$([ "$count" -eq 1 ] && echo " is" || echo "s are") missing, and installing them needs root. As root, run:" >&2
+            echo "Missing Debian packages: $count. Installing them needs root; as root, run:" >&2
             echo "  apt-get update && apt-get install -y --no-install-recommends $missing" >&2
             echo "then run this command again." >&2
             exit 1
