@@ -33,14 +33,8 @@ public:
 
     void callNative(const std::string& name, const platform::core::Arguments& args = {})
     {
-        auto extension = context();
-        if (!extension) {
-            return;
-        }
-        try {
-            extension->callWith(name, args);
-        } catch (const platform::core::Error& error) {
-            platform::core::traceLine("AdMobConnector: " + name + " failed: " + error.message());
+        if (auto extension = context()) {
+            extension->callOrLog("AdMobConnector", name, args);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "native/facebook/events/FacebookEvent.h"
 #include "native/facebook/managers/NativeValidateManager.h"
 #include "native/facebook/types/OSType.h"
+#include "native/interfaces/ReplacedRequest.h"
 
 #include "platform/core/Trace.h"
 #include "platform/system/Capabilities.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace native::facebook {
 
@@ -196,12 +198,13 @@ void Facebook::loadOpenGraph(const std::string& path, const Value& parameters, c
         return;
     }
     auto weak = platform::core::weakOf(this);
-    gate(platform::core::make<NativeFunctionExecutor>(
-        Function::of(platform::core::sharedOf(this), "graphRequest", [weak, path, parameters, method, callback]() {
-            if (auto self = weak.lock()) {
-                self->graphRequestStep(path, parameters, method, callback);
-            }
-        })));
+    gate("The graph request",
+         platform::core::make<NativeFunctionExecutor>(
+             Function::of(platform::core::sharedOf(this), "graphRequest", [weak, path, parameters, method, callback]() {
+                 if (auto self = weak.lock()) {
+                     self->graphRequestStep(path, parameters, method, callback);
+                 }
+             })));
 }
 
 void Facebook::inviteFriend(const std::optional<std::vector<std::string>>& friendIDs, const std::string& message,
@@ -236,6 +239,7 @@ void Facebook::dispose()
         platform::system::InvokeEvent::INVOKE, Function::of(this, &Facebook::onInvoke));
     m_pendingAnswer = LoginAnswer::None;
     m_pendingRequest.reset();
+    m_pendingName.clear();
     m_callbacks.clear();
     NativeExtensionBase::dispose();
 }
@@ -245,7 +249,7 @@ void Facebook::status(const std::string& code, const std::string& level)
     if (contains(code, "SESSION")) {
         onLoginStatus(code, level);
     } else if (code == "LOGGING") {
-        showLog(level);
+        showStatus(code, level);
         if (contains(level, "Request error")) {
             raiseFault(level);
         }
@@ -260,14 +264,30 @@ std::optional<Value> Facebook::callNative(const std::string& name, const platfor
     return extension ? extension->callOrLog("Facebook", name, args) : std::nullopt;
 }
 
-void Facebook::openLogin(LoginAnswer answer)
+bool Facebook::canLogin()
 {
     if (!context()) {
         platform::core::trace("Facebook: no native side for", EXTENSION_ID, "- no login is possible");
+        return false;
+    }
+    return true;
+}
+
+void Facebook::openLogin(LoginAnswer answer)
+{
+    if (!canLogin()) {
         return;
+    }
+    // A plain login takes the answer over: a request that waited for the gate's answer can no longer run.
+    std::string replaced;
+    if (answer == LoginAnswer::Login && m_pendingRequest) {
+        replaced = takePendingRequest();
     }
     m_pendingAnswer = answer;
     callNative("openSessionWithPermissions", {textList(m_permissions), "readAndPublish"});
+    if (!replaced.empty()) {
+        raiseReplaced(replaced);
+    }
 }
 
 void Facebook::onLoginStatus(const std::string& code, const std::string& level)
@@ -293,6 +313,7 @@ void Facebook::answerLogin(LoginAnswer answer, bool success, bool cancelled, con
     } else if (answer == LoginAnswer::Gate) {
         auto request = std::move(m_pendingRequest);
         m_pendingRequest.reset();
+        m_pendingName.clear();
         if (success && request) {
             request->execute();
             request->dispose();
@@ -302,15 +323,40 @@ void Facebook::answerLogin(LoginAnswer answer, bool success, bool cancelled, con
     }
 }
 
-void Facebook::gate(const std::shared_ptr<NativeFunctionExecutor>& call)
+void Facebook::gate(const std::string& name, const std::shared_ptr<NativeFunctionExecutor>& call)
 {
     if (openedSession()) {
         call->execute();
         call->dispose();
         return;
     }
+    if (!canLogin()) {
+        return;
+    }
+    std::string replaced = m_pendingRequest ? takePendingRequest() : std::string();
     m_pendingRequest = call;
+    m_pendingName = name;
     openLogin(LoginAnswer::Gate);
+    // Last, so that a listener that asks again replaces the request just stored in the same way.
+    if (!replaced.empty()) {
+        raiseReplaced(replaced);
+    }
+}
+
+std::string Facebook::takePendingRequest()
+{
+    auto request = std::move(m_pendingRequest);
+    m_pendingRequest.reset();
+    request->dispose();
+    return std::exchange(m_pendingName, std::string());
+}
+
+void Facebook::raiseReplaced(const std::string& name)
+{
+    auto event = platform::core::make<FacebookEvent>(FacebookEvent::FAULT);
+    event->data(interfaces::replacedError(name));
+    event->errorMessage(interfaces::replacedMessage(name));
+    dispatchEvent(event);
 }
 
 void Facebook::graphRequestStep(const std::string& path, const Value& parameters, const std::string& method,
@@ -350,35 +396,43 @@ void Facebook::dialog(const std::string& dialogName, const Value& parameters, bo
 {
     auto weak = platform::core::weakOf(this);
     auto callback = Function::of(this, &Facebook::onDialogReply);
-    gate(platform::core::make<NativeFunctionExecutor>(Function::of(
-        platform::core::sharedOf(this), "dialog", [weak, dialogName, parameters, callback, allowNativeInterface]() {
-            if (auto self = weak.lock()) {
-                self->dialogStep(dialogName, parameters, callback, allowNativeInterface);
-            }
-        })));
+    gate("The " + dialogName + " dialog",
+         platform::core::make<NativeFunctionExecutor>(Function::of(
+             platform::core::sharedOf(this), "dialog", [weak, dialogName, parameters, callback, allowNativeInterface]() {
+                 if (auto self = weak.lock()) {
+                     self->dialogStep(dialogName, parameters, callback, allowNativeInterface);
+                 }
+             })));
 }
 
 std::string Facebook::registerCallback(const Function& callback)
 {
-    // Milliseconds on the loop's clock: two requests within one millisecond share a name, the later callback
-    // replacing the earlier one.
-    std::string name = platform::core::numberToText(std::floor(platform::system::System::timer()));
+    // Milliseconds on the loop's clock and a count of the wrapper's requests: every request has a name of its
+    // own, also when several start within one millisecond or one frame.
+    std::string name = platform::core::numberToText(std::floor(platform::system::System::timer())) + "-" +
+                       std::to_string(++m_callbackCount);
     m_callbacks[name] = callback;
     return name;
 }
 
 void Facebook::onReply(const std::string& name, const std::string& level)
 {
-    // Taken out before it runs, so that a callback that starts another request in the same millisecond keeps
-    // the new registration.
+    // Taken out before it runs, so that the table holds only the requests still waiting.
     Function callback = m_callbacks[name];
     m_callbacks.erase(name);
     if (callback.isEmpty()) {
         return;
     }
     std::optional<std::string> failure;
+    Value reply;
     try {
-        Value reply = platform::system::Json::parse(level);
+        reply = platform::system::Json::parse(level);
+    } catch (const std::exception&) {
+        // Not the parser's text, which quotes the reply: replies carry profiles and tokens.
+        raiseFault("The reply to " + name + " is no valid JSON (" + std::to_string(level.size()) + " bytes)");
+        return;
+    }
+    try {
         if (auto token = accessToken()) {
             reply.set("accessToken", *token);
         }

@@ -7,6 +7,7 @@
 #include "platform/core/Function.h"
 #include "platform/core/Value.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +23,10 @@ void resetFacebook();
 
 // The social network's login, graph requests and dialogs over the app's own extension EXTENSION_ID. Facebook::to()
 // is a Facebook on iOS and Android and a FacebookWeb elsewhere; a second construction throws. Requests and
-// dialogs wait for a login (one at a time, the latest wins); replies come back as statuses named by a callback
-// name and become "result" or "fault" events. Without a native side the wrapper has no context, listens to
-// nothing and its calls do nothing (a debug line says so when a login would be needed).
+// dialogs wait for a login, one at a time: a later request or login() replaces the waiting one, which then fails
+// at once with a "fault" (code REQUEST_REPLACED). Replies come back as statuses named by the request's callback
+// name, unique to it, and become "result" or "fault" events. Without a native side the wrapper has no context,
+// listens to nothing and its calls do nothing (a debug line says so when a login would be needed).
 class Facebook : public runtime::basic::NativeExtensionBase {
 public:
     static inline const std::string EXTENSION_ID = "kr.quillvane.extension.Facebook";
@@ -87,10 +89,16 @@ private:
     enum class LoginAnswer { None, Login, Gate };
 
     std::optional<platform::core::Value> callNative(const std::string& name, const platform::core::Arguments& args = {});
+    // False, with a debug line, without a native side.
+    bool canLogin();
     void openLogin(LoginAnswer answer);
     void onLoginStatus(const std::string& code, const std::string& level);
     void answerLogin(LoginAnswer answer, bool success, bool cancelled, const std::optional<std::string>& error);
-    void gate(const std::shared_ptr<utils::NativeFunctionExecutor>& call);
+    // Runs the call at once with an open session, otherwise keeps it (named for its fault) until a login answers.
+    void gate(const std::string& name, const std::shared_ptr<utils::NativeFunctionExecutor>& call);
+    // Drops the waiting request and gives its name.
+    std::string takePendingRequest();
+    void raiseReplaced(const std::string& name);
     void graphRequestStep(const std::string& path, const platform::core::Value& parameters, const std::string& method,
                           const platform::core::Function& callback);
     void dialogStep(const std::string& dialogName, const platform::core::Value& parameters,
@@ -111,6 +119,8 @@ private:
     std::vector<std::string> m_permissions;
     LoginAnswer m_pendingAnswer = LoginAnswer::None;
     std::shared_ptr<utils::NativeFunctionExecutor> m_pendingRequest;
+    std::string m_pendingName;
+    std::uint64_t m_callbackCount = 0;
     std::map<std::string, platform::core::Function> m_callbacks;
 };
 

@@ -148,11 +148,7 @@ void Basic::showAlert(const std::string& title, const std::string& message, cons
 
 void Basic::status(const std::string& code, const std::string& level)
 {
-    if (code == TOKEN_RECEIVED) {
-        showLog(code);
-    } else {
-        showLog(code, level);
-    }
+    showStatus(code, level);
     if (code == "CLOSED_ALERT") {
         dispatchEvent(platform::core::make<events::NativeAlertEvent>(events::NativeAlertEvent::CLOSED,
                                                                      buttonIndexOf(level)));

@@ -23,6 +23,11 @@ void NativeExtensionBase::logFunc(const Function& value)
     }
 }
 
+std::string NativeExtensionBase::levelSize(const std::string& level)
+{
+    return "(level: " + std::to_string(level.size()) + " bytes)";
+}
+
 std::shared_ptr<platform::system::ExtensionContext> NativeExtensionBase::context()
 {
     return m_context;
@@ -65,13 +70,9 @@ void NativeExtensionBase::onStatus(const std::shared_ptr<platform::events::Event
     }
     const std::string& code = statusEvent->code();
     const std::string& level = statusEvent->level();
-    if (code == TOKEN_RECEIVED) {
-        platform::core::trace("StatusEvent :", code);
-    } else {
-        platform::core::trace("StatusEvent :", code, level);
-    }
+    platform::core::trace("StatusEvent :", code, levelSize(level));
     if (code == "LOG") {
-        showLog(level);
+        showStatus(code, level);
     } else {
         status(code, level);
     }

@@ -18,13 +18,15 @@ namespace runtime::basic {
 
 // The base of every wrapper of the app's own native extensions: one extension context, a log function that may
 // be set once, and the context's status events routed by code ("LOG" to the log function, any other code to
-// status()). Every status is written to the debug output, except the level of "TOKEN_RECEIVED" (account
-// tokens), which is written nowhere.
+// status()). A status is written to the debug output and to the log function as its code and the size of its
+// level, never the level itself, whatever the code: levels carry account tokens (login answers), personal data
+// (profiles, friends) and the native side's own log lines, which may hold either.
 class NativeExtensionBase : public platform::events::EventDispatcher {
 public:
-    static inline const std::string TOKEN_RECEIVED = "TOKEN_RECEIVED";
-
     ~NativeExtensionBase() override;
+
+    // What output shows of a status level: "(level: N bytes)".
+    static std::string levelSize(const std::string& level);
 
     // Sets the log function only when none is set yet.
     void logFunc(const platform::core::Function& value);
@@ -49,6 +51,9 @@ protected:
 
     // The wrapper's hook for every status code but "LOG".
     virtual void status(const std::string& code, const std::string& level);
+
+    // Calls the log function with the code and the size of the level (see levelSize).
+    void showStatus(const std::string& code, const std::string& level) { showLog(code, levelSize(level)); }
 
     void replaceLogFunc(const platform::core::Function& value) { m_logFunc = value; }
     bool hasContext() const { return m_context != nullptr; }

@@ -27,7 +27,6 @@
 #include "platform/system/NativeApplication.h"
 #include "platform/system/NativeSides.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <ostream>

@@ -41,8 +41,11 @@ std::shared_ptr<platform::events::Event> FacebookEvent::clone() const
 
 std::string FacebookEvent::toString() const
 {
+    // The error text may be a native log line or a login error, which can carry tokens: only its size shows.
     return formatToString("FacebookEvent", std::string("cancelled=") + (m_cancelled ? "true" : "false") +
-                                               " errorMessage=" + m_errorMessage.value_or("null"));
+                                               " errorMessage=" +
+                                               (m_errorMessage ? "[" + std::to_string(m_errorMessage->size()) + " bytes]"
+                                                               : std::string("null")));
 }
 
 }  // namespace native::facebook::events

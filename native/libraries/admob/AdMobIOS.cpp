@@ -107,13 +107,8 @@ void AdMobIOS::dispose()
 
 void AdMobIOS::callBanner(const std::string& name, const platform::core::Arguments& args)
 {
-    if (!m_banner) {
-        return;
-    }
-    try {
-        m_banner->callWith(name, args);
-    } catch (const platform::core::Error& error) {
-        platform::core::traceLine("AdMobIOS: " + name + " failed: " + error.message());
+    if (m_banner) {
+        m_banner->callOrLog("AdMobIOS", name, args);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "native/libraries/gree/GreePlatform.h"
 #include "native/libraries/gree/data/GreeResultData.h"
 #include "native/libraries/gree/events/GreeDataEvent.h"
+#include "native/interfaces/ReplacedRequest.h"
 
 #include "platform/system/Json.h"
 
@@ -51,20 +52,20 @@ void Gree::achievementList(std::uint32_t start, std::uint32_t end)
 {
     m_start = start;
     m_end = end;
-    login(Function::of(this, &Gree::startAchievementList));
+    waitForLogin("achievementList", Function::of(this, &Gree::startAchievementList));
 }
 
 void Gree::achievementUnlock(const std::string& id)
 {
     m_achievementID = id;
-    login(Function::of(this, &Gree::startAchievementUnlock));
+    waitForLogin("achievementUnlock", Function::of(this, &Gree::startAchievementUnlock));
 }
 
 void Gree::friendsList(std::uint32_t start, std::uint32_t end)
 {
     m_start = start;
     m_end = end;
-    login(Function::of(this, &Gree::startFriendsList));
+    waitForLogin("friendsList", Function::of(this, &Gree::startFriendsList));
 }
 
 void Gree::initialize(const data::GreeInitData& data)
@@ -73,7 +74,7 @@ void Gree::initialize(const data::GreeInitData& data)
     m_platform->initialize(test ? data.appIDTestMode : data.appID, data.appName,
                            test ? data.keyTestMode : data.key, test ? data.scecretTestMode : data.scecret,
                            data.greeParam());
-    login(Function::of(this, &Gree::onLoggedIn));
+    waitForLogin("initialize", Function::of(this, &Gree::onLoggedIn));
 }
 
 void Gree::inviteDialogShow(const std::vector<std::string>& userIDs, const std::string& url, const std::string& message)
@@ -81,47 +82,59 @@ void Gree::inviteDialogShow(const std::vector<std::string>& userIDs, const std::
     m_inviteUserIDs = userIDs;
     m_inviteURL = url;
     m_inviteMessage = message;
-    login(Function::of(this, &Gree::startInviteDialog));
+    waitForLogin("inviteDialogShow", Function::of(this, &Gree::startInviteDialog));
 }
 
 void Gree::leaderboardShow(const std::string& id)
 {
     m_leaderboardID = id;
-    login(Function::of(this, &Gree::startLeaderboardShow));
+    waitForLogin("leaderboardShow", Function::of(this, &Gree::startLeaderboardShow));
 }
 
 void Gree::leaderboradSetScore(const std::string& id, const std::string& score)
 {
     m_leaderboardID = id;
     m_score = score;
-    login(Function::of(this, &Gree::startSetScore));
+    waitForLogin("leaderboradSetScore", Function::of(this, &Gree::startSetScore));
 }
 
 void Gree::leaerboardList(std::uint32_t start, std::uint32_t end)
 {
     m_start = start;
     m_end = end;
-    login(Function::of(this, &Gree::startLeaderboardList));
+    waitForLogin("leaerboardList", Function::of(this, &Gree::startLeaderboardList));
 }
 
 void Gree::login(const Function& done)
 {
+    waitForLogin("login", done);
+}
+
+void Gree::waitForLogin(const std::string& name, const Function& done)
+{
+    // A waiting operation is one whose login has not answered yet: the new one takes its place.
+    std::string replaced = m_pending.isEmpty() ? std::string() : m_pendingName;
     m_pending = done;
+    m_pendingName = name;
     if (m_platform->isAuthorized()) {
         runPending();
-        return;
+    } else {
+        m_platform->login();
     }
-    m_platform->login();
+    // Last, so that a listener that asks again replaces the operation just stored in the same way.
+    if (!replaced.empty()) {
+        raise(GreeDataEvent::CONNECT_FAIL, interfaces::replacedError(replaced));
+    }
 }
 
 void Gree::requestDialog()
 {
-    login(Function::of(this, &Gree::startRequestDialog));
+    waitForLogin("requestDialog", Function::of(this, &Gree::startRequestDialog));
 }
 
 void Gree::shareDialog()
 {
-    login(Function::of(this, &Gree::startShareDialog));
+    waitForLogin("shareDialog", Function::of(this, &Gree::startShareDialog));
 }
 
 void Gree::dispose()

@@ -15,8 +15,10 @@ namespace native::libraries::gree {
 class GreePlatform;
 
 // The GREE platform service over GREE's own extension (GreePlatform). One operation at a time waits for a
-// login: a later request replaces it, and the stored arguments are shared by the operations that take the
-// same kind. Made by the service registry; dispose() shuts the platform down.
+// login: a later request (or login()) replaces it, and the replaced one fails at once with
+// "GreeDataEvent/connect_fail" whose data is {"code": REQUEST_REPLACED, "message": ...} naming it. The stored
+// arguments are shared by the operations that take the same kind. Made by the service registry; dispose()
+// shuts the platform down.
 class Gree final : public interfaces::EventSource<interfaces::IGree> {
 public:
     Gree();
@@ -44,6 +46,8 @@ public:
     static void shareImageURLs(const platform::core::Value& value);
 
 private:
+    // Stores done as the waiting operation (failing the one it replaces) and runs it once the user is logged in.
+    void waitForLogin(const std::string& name, const platform::core::Function& done);
     void runPending();
     void raise(const std::string& type, platform::core::Value data = nullptr);
     void onAnswer(const std::shared_ptr<platform::events::Event>& event);
@@ -62,6 +66,7 @@ private:
 
     std::shared_ptr<GreePlatform> m_platform;
     platform::core::Function m_pending;
+    std::string m_pendingName;
     std::uint32_t m_start = 1;
     std::uint32_t m_end = 100;
     std::string m_leaderboardID;

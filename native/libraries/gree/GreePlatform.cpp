@@ -162,8 +162,10 @@ void GreePlatform::onStatus(const std::shared_ptr<platform::events::Event>& even
         auto values = answer.get("values");
         answerEvent = platform::core::make<GreePlatformEvent>(status->code(), result.toInt(),
                                                               values.isList() ? values : Value::list());
-    } catch (const platform::core::Error& error) {
-        platform::core::traceLine("Gree: the answer to " + status->code() + " could not be read: " + error.message());
+    } catch (const platform::core::Error&) {
+        // Not the parser's text, which quotes the answer: answers carry friends' profiles.
+        platform::core::traceLine("Gree: the answer to " + status->code() + " is no JSON record with a result code (" +
+                                  std::to_string(status->level().size()) + " bytes)");
         answerEvent = platform::core::make<GreePlatformEvent>(status->code(), FAILED, Value::list(), true);
     }
     dispatchEvent(answerEvent);

@@ -80,11 +80,7 @@ void KakaoExtension::dispose()
 
 void KakaoExtension::status(const std::string& code, const std::string& level)
 {
-    if (code == KakaoEvent::TOKEN_RECEIVED) {
-        showLog(code);
-    } else {
-        showLog(code, level);
-    }
+    showStatus(code, level);
     if (!KakaoEvent::isKakaoCode(code)) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "native/facebook/FacebookWeb.h"
 #include "native/facebook/data/FacebookUserData.h"
 #include "native/facebook/events/FacebookEvent.h"
+#include "native/interfaces/ReplacedRequest.h"
 
 #include "tests/native/NativeFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(FacebookTest, UserInfoAsksForTheFieldsAfterLoginAndBecomesAProfile)
     }
 }
 
-TEST_F(FacebookTest, GraphRequestsKeepTheirMethodsAndShareANameWithinOneMillisecond)
+TEST_F(FacebookTest, GraphRequestsKeepTheirMethodsAndEachHasANameOfItsOwnWithinOneMillisecond)
 {
     auto facebook = onDevice();
     script.answers["isSessionOpen"] = true;
@@ -138,11 +139,33 @@ TEST_F(FacebookTest, GraphRequestsKeepTheirMethodsAndShareANameWithinOneMillisec
     auto first = Function::of(heard, "first", [&](Value reply) { replies.push_back("first " + reply.get("n").toText()); });
     auto second = Function::of(heard, "second", [&](Value reply) { replies.push_back("second " + reply.get("n").toText()); });
     facebook->loadOpenGraph("a", Value::record({{"k", "v"}}), "POST", first);
+    std::string firstName = lastCallbackName("requestWithGraphPath", 4);
     facebook->loadOpenGraph("b", nullptr, "DELETE", second);
-    std::string name = lastCallbackName("requestWithGraphPath", 4);
-    sendStatus(script, name, R"({"n":1})");
-    sendStatus(script, name, R"({"n":2})");
-    EXPECT_EQ(replies, (std::vector<std::string>{"second 1"}));
+    std::string secondName = lastCallbackName("requestWithGraphPath", 4);
+    EXPECT_NE(firstName, secondName);
+    // Both replies arrive in one frame, the later request's first.
+    script.status(secondName, R"({"n":2})");
+    script.status(firstName, R"({"n":1})");
+    script.status(firstName, R"({"n":3})");
+    advance(1);
+    EXPECT_EQ(replies, (std::vector<std::string>{"second 2", "first 1"}));
+    EXPECT_FALSE(facebook->hasCallback(firstName) || facebook->hasCallback(secondName));
+}
+
+TEST_F(FacebookTest, ARequestWaitingForALoginFailsAtOnceWhenALaterRequestOrLoginReplacesIt)
+{
+    auto facebook = onDevice();
+    facebook->loadFriends();
+    facebook->post();
+    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault"}));
+    EXPECT_EQ(event(0)->errorMessage(), "The graph request was replaced by a later request before the login answered");
+    EXPECT_EQ(event(0)->data().get("code"), interfaces::REQUEST_REPLACED);
+    facebook->login();
+    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault"}));
+    EXPECT_EQ(event(1)->errorMessage(), "The feed dialog was replaced by a later request before the login answered");
+    sendStatus(script, "SESSION_OPEN_SUCCESS", "");
+    EXPECT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault", "result"}));
+    EXPECT_FALSE(script.last("dialog") || script.last("requestWithGraphPath"));
 }
 
 TEST_F(FacebookTest, BadRepliesAndRequestErrorsBecomeFaults)
@@ -150,11 +173,13 @@ TEST_F(FacebookTest, BadRepliesAndRequestErrorsBecomeFaults)
     auto facebook = onDevice();
     script.answers["isSessionOpen"] = true;
     facebook->loadFriends();
-    sendStatus(script, lastCallbackName("requestWithGraphPath", 4), "{not json");
+    std::string name = lastCallbackName("requestWithGraphPath", 4);
+    sendStatus(script, name, R"({"name":"Private Person)");
     sendStatus(script, "LOGGING", "Request error: 400");
     sendStatus(script, "LOGGING", "all fine");
     ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault"}));
-    EXPECT_TRUE(event(0)->errorMessage().has_value());
+    // The fault names the reply, never quotes it.
+    EXPECT_EQ(event(0)->errorMessage(), "The reply to " + name + " is no valid JSON (23 bytes)");
     EXPECT_EQ(event(1)->errorMessage(), "Request error: 400");
 
     heard->events.clear();

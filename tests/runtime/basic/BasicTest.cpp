@@ -120,16 +120,19 @@ TEST_F(BasicTest, ShowAlertPassesMessageTitleAndJoinedLabelsAndTheClosingComesBa
     EXPECT_EQ(pressed, (std::vector<std::uint32_t>{1, 0, 12, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(BasicTest, StatusGoesToTheDebugOutputAndTheLogFunctionButATokenLevelGoesNowhere)
+TEST_F(BasicTest, EveryStatusReachesTheDebugOutputAndTheLogFunctionAsItsCodeAndTheSizeOfItsLevel)
 {
     auto basic = onSystem("Linux 6.1");
     basic->initialize(logged->function());
-    sendStatus("LOG", "native says hi");
-    sendStatus("OTHER", "lvl");
-    sendStatus("TOKEN_RECEIVED", "secret-token-123");
-    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"StatusEvent : LOG native says hi", "StatusEvent : OTHER lvl",
-                                                       "StatusEvent : TOKEN_RECEIVED"}));
-    EXPECT_EQ(logged->calls, (std::vector<Arguments>{{"native says hi"}, {"OTHER", "lvl"}, {"TOKEN_RECEIVED"}}));
+    sendStatus("LOG", "token=secret-1");
+    sendStatus("LOGIN_SUCCESS", "secret-22");
+    sendStatus("TOKEN_RECEIVED", "");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"StatusEvent : LOG (level: 14 bytes)",
+                                                       "StatusEvent : LOGIN_SUCCESS (level: 9 bytes)",
+                                                       "StatusEvent : TOKEN_RECEIVED (level: 0 bytes)"}));
+    EXPECT_EQ(logged->calls, (std::vector<Arguments>{{"LOG", "(level: 14 bytes)"},
+                                                     {"LOGIN_SUCCESS", "(level: 9 bytes)"},
+                                                     {"TOKEN_RECEIVED", "(level: 0 bytes)"}}));
 }
 
 TEST_F(BasicTest, TheLogFunctionIsSetOnceButInitializeReplacesIt)

@@ -29,7 +29,7 @@ std::shared_ptr<platform::events::Event> KakaoEvent::clone() const
 
 std::string KakaoEvent::toString() const
 {
-    return formatToString("KakaoEvent", type() == TOKEN_RECEIVED ? "data=[hidden]" : "data=" + m_data.toText());
+    return formatToString("KakaoEvent", "data=[hidden]");
 }
 
 }  // namespace native::libraries::kakao::events

@@ -9,7 +9,8 @@
 namespace native::libraries::kakao::events {
 
 // A Kakao result: the type is the native status code; the data is the status level, or the fetched result of
-// a successful load. The data of TOKEN_RECEIVED (the account's tokens) is kept out of the text form.
+// a successful load. The data is kept out of the text form: levels carry the account's tokens (token record,
+// login answers) and loads carry profiles and friends.
 class KakaoEvent final : public platform::events::Event {
 public:
     static inline const std::string LOGIN_FAILED = "LOGIN_FAILED";

@@ -4,6 +4,7 @@
 #include "native/libraries/gree/data/GreeInitData.h"
 #include "native/libraries/gree/data/GreeResultData.h"
 #include "native/libraries/gree/events/GreeDataEvent.h"
+#include "native/interfaces/ReplacedRequest.h"
 
 #include "tests/native/NativeFixture.h"
 
@@ -158,14 +159,20 @@ TEST_F(GreeTest, FriendsNeedALocalUserAndAMalformedAnswerIsAFailure)
     EXPECT_EQ(script.calls.back(), (Call{"loadFriends", {"me", 5, 9}}));
     sendStatus(script, GreePlatform::LOAD_FRIENDS, "{\"result\":1,\"values\":[");
     EXPECT_EQ(heard->types(), (std::vector<std::string>{GreeDataEvent::CONNECT_FAIL}));
-    EXPECT_TRUE(trace.contains("Gree: the answer to loadFriends could not be read"));
+    EXPECT_TRUE(trace.contains("Gree: the answer to loadFriends is no JSON record with a result code (22 bytes)"));
 }
 
-TEST_F(GreeTest, AWaitingOperationIsReplacedByALaterOne)
+TEST_F(GreeTest, AWaitingOperationReplacedByALaterOneFailsAtOnce)
 {
     gree->achievementUnlock("a1");
     gree->leaderboardShow("board");
+    ASSERT_EQ(heard->types(), (std::vector<std::string>{GreeDataEvent::CONNECT_FAIL}));
+    auto failure = std::static_pointer_cast<GreeDataEvent>(heard->events[0])->data();
+    EXPECT_EQ(failure.get("code"), interfaces::REQUEST_REPLACED);
+    EXPECT_EQ(failure.get("message"), "achievementUnlock was replaced by a later request before the login answered");
+    heard->events.clear();
     answer(GreePlatform::LOGIN, GreePlatform::SUCCEEDED);
+    EXPECT_TRUE(heard->events.empty());
     EXPECT_FALSE(script.last("unlockAchievement"));
     auto dashboard = *script.last("showDashboard");
     EXPECT_EQ(dashboard[0], 2);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace native::libraries::kakao {
@@ -134,7 +135,8 @@ TEST_F(KakaoTest, TokensAreNeverWrittenToTheDebugOutputOrTheLog)
     }
     EXPECT_EQ(heard->events[0]->toString().find("secret-"), std::string::npos);
     EXPECT_TRUE(trace.contains("TOKEN_RECEIVED"));
-    EXPECT_TRUE(trace.contains("SEND_MESSAGE_SUCCESS sent"));  // the app's log receives code and level
+    // The app's log receives code and the level's size, as the debug line does.
+    EXPECT_EQ(std::count(trace.lines().begin(), trace.lines().end(), "SEND_MESSAGE_SUCCESS (level: 4 bytes)"), 1);
 }
 
 TEST_F(KakaoTest, LogoutAndUnregisterDeleteTheRecordAtOnce)
