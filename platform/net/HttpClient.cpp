@@ -4,8 +4,11 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/net/URLVariables.h"
 
+#include "platform/core/Value.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <curl/curl.h>
 
 namespace platform::net {
@@ -22,7 +25,15 @@ struct HttpClient::Transfer {
     bool bodyStarted = false;
     bool statusReported = false;
     std::uint64_t reportedBytes = 0;
+    // The most bytes of body kept; a reply that brings more fails as too large.
+    std::uint64_t bodyLimit = 0;
+    bool tooLarge = false;
+    // Every byte received, headers included, and what the stall watch saw last.
+    std::uint64_t receivedBytes = 0;
+    std::uint64_t stallSeenBytes = 0;
+    double stallMs = 0;
     loop::TaskId timeoutTask = 0;
+    loop::TaskId stallTask = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer()
@@ -43,11 +54,26 @@ CURLM* multiOf(void* handle)
     return static_cast<CURLM*>(handle);
 }
 
+std::uint64_t contentLength(CURL* easy);
+
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* transfer = static_cast<HttpClient::Transfer*>(user);
-    transfer->body.insert(transfer->body.end(), data, data + size * count);
+    const std::size_t bytes = size * count;
+    transfer->receivedBytes += bytes;
+    // Returning less than was given makes curl end the transfer: nothing past the limit is kept.
+    if (transfer->body.size() + bytes > transfer->bodyLimit || contentLength(transfer->easy) > transfer->bodyLimit) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.insert(transfer->body.end(), data, data + bytes);
     transfer->bodyStarted = true;
+    return bytes;
+}
+
+std::size_t onHeader(char* /*data*/, std::size_t size, std::size_t count, void* user)
+{
+    static_cast<HttpClient::Transfer*>(user)->receivedBytes += size * count;
     return size * count;
 }
 
@@ -164,6 +190,8 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Handlers han
     transfer->id = m_nextId++;
     transfer->handlers = std::move(handlers);
     transfer->displayURL = request.displayURL();
+    transfer->bodyLimit = request.maxBodyBytes() > 0 ? request.maxBodyBytes() : m_bodyLimit;
+    transfer->stallMs = request.stallTimeout() > 0 ? request.stallTimeout() : 0;
     if (!canFetch(request.url())) {
         transfer->refusal = "only http and https URLs can be loaded";
     } else {
@@ -179,6 +207,8 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Handlers han
         curl_easy_setopt(easy, CURLOPT_USERAGENT, m_userAgent.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         if (request.method() == URLRequestMethod::HEAD) {
@@ -199,8 +229,11 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Handlers han
         curl_multi_add_handle(multiOf(m_multi), easy);
     }
     TransferId id = transfer->id;
-    transfer->timeoutTask =
-        loop::MainLoop::instance().schedule(request.effectiveTimeout(), [id] { HttpClient::instance().timeOut(id); });
+    if (std::isfinite(request.effectiveTimeout())) {
+        transfer->timeoutTask = loop::MainLoop::instance().schedule(
+            request.effectiveTimeout(), [id] { HttpClient::instance().timeOut(id, false); });
+    }
+    watchStall(*transfer);
     m_transfers.emplace(id, std::move(transfer));
     ensurePoller();
     return id;
@@ -218,13 +251,30 @@ bool HttpClient::cancel(TransferId id)
         curl_multi_remove_handle(multiOf(m_multi), transfer->easy);
     }
     loop::MainLoop::instance().cancel(transfer->timeoutTask);
+    loop::MainLoop::instance().cancel(transfer->stallTask);
     return true;
+}
+
+void HttpClient::watchStall(Transfer& transfer)
+{
+    if (transfer.stallMs <= 0) {
+        return;
+    }
+    // The wait starts again from every poll that found new bytes.
+    auto& loop = loop::MainLoop::instance();
+    loop.cancel(transfer.stallTask);
+    transfer.stallSeenBytes = transfer.receivedBytes;
+    TransferId id = transfer.id;
+    transfer.stallTask = loop.schedule(transfer.stallMs, [id] { HttpClient::instance().timeOut(id, true); });
 }
 
 void HttpClient::report(Transfer& transfer)
 {
     if (transfer.easy == nullptr) {
         return;
+    }
+    if (transfer.receivedBytes != transfer.stallSeenBytes) {
+        watchStall(transfer);
     }
     if (transfer.bodyStarted && !transfer.statusReported) {
         transfer.statusReported = true;
@@ -252,8 +302,10 @@ void HttpClient::finish(TransferId id, HttpOutcome outcome)
     auto transfer = std::move(found->second);
     m_transfers.erase(found);
     loop::MainLoop::instance().cancel(transfer->timeoutTask);
+    loop::MainLoop::instance().cancel(transfer->stallTask);
     if (transfer->easy != nullptr) {
         report(*transfer);
+        loop::MainLoop::instance().cancel(transfer->stallTask);
         outcome.status = responseCode(transfer->easy);
         curl_multi_remove_handle(multiOf(m_multi), transfer->easy);
     }
@@ -266,16 +318,18 @@ void HttpClient::finish(TransferId id, HttpOutcome outcome)
     }
 }
 
-void HttpClient::timeOut(TransferId id)
+void HttpClient::timeOut(TransferId id, bool stalled)
 {
     auto found = m_transfers.find(id);
     if (found == m_transfers.end()) {
         return;
     }
-    found->second->timeoutTask = 0;
+    auto& transfer = *found->second;
+    (stalled ? transfer.stallTask : transfer.timeoutTask) = 0;
     HttpOutcome outcome;
     outcome.failure = HttpOutcome::Failure::TimedOut;
-    outcome.reason = "no complete reply within the request's timeout";
+    outcome.reason = stalled ? "no byte arrived for " + core::Value(transfer.stallMs).toText() + " ms"
+                             : "no complete reply within the request's timeout";
     finish(id, std::move(outcome));
 }
 
@@ -296,11 +350,14 @@ void HttpClient::poll()
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         HttpOutcome outcome;
-        if (message->data.result != CURLE_OK) {
+        if (transfer->tooLarge) {
+            outcome.failure = HttpOutcome::Failure::TooLarge;
+            outcome.reason = "the reply is larger than its limit of " + std::to_string(transfer->bodyLimit) + " bytes";
+        } else if (message->data.result != CURLE_OK) {
             outcome.failure = HttpOutcome::Failure::Transport;
             outcome.reason = transfer->errorBuffer[0] != 0 ? transfer->errorBuffer
                                                             : curl_easy_strerror(message->data.result);
-            // curl's own texts may quote the URL; keep only the part before any query.
+            // curl's own texts may quote the URL: scrubbed like every URL in a text.
             outcome.reason = displayURL(outcome.reason);
         }
         finished.emplace_back(transfer->id, std::move(outcome));
@@ -350,6 +407,7 @@ void resetHttp()
     for (auto id : ids) {
         client.cancel(id);
     }
+    client.m_bodyLimit = HttpClient::DEFAULT_BODY_LIMIT;
 }
 
 bool pumpUntil(const std::function<bool()>& done, int maxFrames, int waitMs)
@@ -358,6 +416,16 @@ bool pumpUntil(const std::function<bool()>& done, int maxFrames, int waitMs)
     for (int frame = 0; frame < maxFrames && !done(); ++frame) {
         HttpClient::instance().waitForActivity(waitMs);
         loop.stepFrames(1);
+    }
+    return done();
+}
+
+bool pumpIOUntil(const std::function<bool()>& done, int maxTurns, int waitMs)
+{
+    auto& loop = loop::MainLoop::instance();
+    for (int turn = 0; turn < maxTurns && !done(); ++turn) {
+        HttpClient::instance().waitForActivity(waitMs);
+        loop.runDueTasks();
     }
     return done();
 }

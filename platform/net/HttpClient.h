@@ -17,7 +17,7 @@ void resetHttp();
 
 // How one transfer ended, handed to its owner once.
 struct HttpOutcome {
-    enum class Failure { None, Refused, Transport, TimedOut };
+    enum class Failure { None, Refused, Transport, TimedOut, TooLarge };
     // The final reply's status; 0 when no answer came.
     int status = 0;
     Failure failure = Failure::None;
@@ -31,8 +31,10 @@ struct HttpOutcome {
 // The one libcurl multi handle of the process, polled by the main loop at the start of every step 1. Nothing
 // here blocks: a transfer starts in `start`, moves on in every poll, and reports through its handlers from
 // inside a poll, never inside `start`. Only http and https are fetched (redirects too). Each transfer ends by
-// its request's timeout on the loop's clock at the latest. While a transfer runs, its handlers (and what they
-// hold, such as the loader that started it) are kept alive here.
+// its request's timeout on the loop's clock at the latest, and by its stall timeout when no byte arrived for
+// that long. A reply body longer than the request's limit (or the process-wide bodyLimit) fails the transfer
+// (Failure::TooLarge) and is not kept. While a transfer runs, its handlers (and what they hold, such as the
+// loader that started it) are kept alive here.
 // URLLoader, URLStream and HttpProbe are built on it; code outside platform/net uses those.
 class HttpClient final {
 public:
@@ -60,6 +62,11 @@ public:
     bool cancel(TransferId id);
     std::size_t activeTransfers() const { return m_transfers.size(); }
 
+    // The most bytes of body any reply may carry when its request names no limit of its own: a setting.
+    static constexpr std::uint64_t DEFAULT_BODY_LIMIT = 64ull * 1024 * 1024;
+    std::uint64_t bodyLimit() const { return m_bodyLimit; }
+    void bodyLimit(std::uint64_t value) { m_bodyLimit = value > 0 ? value : DEFAULT_BODY_LIMIT; }
+
     // Sent with every request.
     const std::string& userAgent() const { return m_userAgent; }
     void userAgent(std::string value) { m_userAgent = std::move(value); }
@@ -77,14 +84,16 @@ private:
     HttpClient();
     void ensurePoller();
     void finish(TransferId id, HttpOutcome outcome);
-    void timeOut(TransferId id);
+    void timeOut(TransferId id, bool stalled);
     void report(Transfer& transfer);
+    void watchStall(Transfer& transfer);
 
     void* m_multi = nullptr;
     std::map<TransferId, std::unique_ptr<Transfer>> m_transfers;
     TransferId m_nextId = 1;
     std::weak_ptr<int> m_pollerToken;
     std::string m_userAgent = "quillvane-platform/1.0";
+    std::uint64_t m_bodyLimit = DEFAULT_BODY_LIMIT;
 
     friend void testing::resetHttp();
 };
@@ -98,11 +107,14 @@ struct EncodedRequest {
 EncodedRequest encodeRequest(const URLRequest& request);
 
 namespace testing {
-// Drops every transfer without reporting it.
+// Drops every transfer without reporting it and puts the body limit back to its default.
 void resetHttp();
 // Steps frames one at a time until done() holds, waiting up to waitMs for the transfers' sockets before each
 // frame, at most maxFrames frames. Returns done(). For tests against loopback servers on the virtual clock.
 bool pumpUntil(const std::function<bool()>& done, int maxFrames = 3000, int waitMs = 10);
+// The same without moving the clock: waits for the sockets and runs the loop's due work (polls, notices) until
+// done() holds, at most maxTurns turns. For tests that move time themselves (timeouts, stalls).
+bool pumpIOUntil(const std::function<bool()>& done, int maxTurns = 3000, int waitMs = 10);
 }  // namespace testing
 
 }  // namespace platform::net

@@ -88,7 +88,11 @@ void HttpLoadBase::finished(HttpOutcome outcome, const URLRequest& request)
         if (outcome.failed()) {
             m_failureReason = outcome.reason;
             bodyArrived(std::move(outcome.body), request, true);
-            sendIOError("Error #2032: Stream Error. URL: " + request.displayURL(), 2032);
+            std::string text = "Error #2032: Stream Error. URL: " + request.displayURL();
+            if (outcome.failure == HttpOutcome::Failure::TooLarge) {
+                text += " (" + outcome.reason + ")";
+            }
+            sendIOError(text, 2032);
             return;
         }
         try {

@@ -14,8 +14,8 @@ namespace platform::net {
 // What URLLoader, URLStream and HttpProbe share: one request at a time on the HttpClient, its notices sent as
 // events on later turns of the loop: "open", "httpStatus" (HTTPStatusEvent), "progress" (ProgressEvent), then
 // "complete" or "ioError" (IOErrorEvent, text "Error #2032: Stream Error. URL: " and the URL without its
-// query). A reply with a status of 400 or more fails with "ioError" after its "httpStatus", except for HEAD,
-// whose whole point is the status. While a request runs it keeps this object alive. `load` during a load
+// credentials and query; a reply over its body limit adds the limit in brackets). A reply with a status of
+// 400 or more fails with "ioError" after its "httpStatus", except for HEAD, whose whole point is the status. While a request runs it keeps this object alive. `load` during a load
 // closes the earlier one; `close` stops it and no further event of it is sent.
 class HttpLoadBase : public events::EventDispatcher {
 public:

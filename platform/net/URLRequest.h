@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -33,6 +34,8 @@ class URLRequest {
 public:
     // Used when the request names no timeout of its own.
     static constexpr double DEFAULT_TIMEOUT_MS = 30000;
+    // A timeout that never ends the transfer: it runs as long as bytes keep coming (see stallTimeout).
+    static constexpr double NO_TIMEOUT = std::numeric_limits<double>::infinity();
 
     using Data = std::variant<std::monostate, std::shared_ptr<URLVariables>, std::string, std::vector<std::uint8_t>>;
 
@@ -66,11 +69,21 @@ public:
     void timeout(double value) { m_timeout = value; }
     double effectiveTimeout() const { return m_timeout > 0 ? m_timeout : DEFAULT_TIMEOUT_MS; }
 
+    // Milliseconds on the loop's clock in which no byte of the reply arrived, after which the transfer fails;
+    // 0 or less: no such limit.
+    double stallTimeout() const { return m_stallTimeout; }
+    void stallTimeout(double value) { m_stallTimeout = value; }
+
+    // The most bytes of body the reply may carry (the caller knows the size it expects); a longer reply fails
+    // and its bytes are not kept. 0: the process-wide HttpClient::bodyLimit().
+    std::uint64_t maxBodyBytes() const { return m_maxBodyBytes; }
+    void maxBodyBytes(std::uint64_t value) { m_maxBodyBytes = value; }
+
     TextDecodingMode textDecoding() const { return m_textDecoding; }
     void textDecoding(TextDecodingMode value) { m_textDecoding = value; }
 
-    // The URL with its query and fragment cut off: what error texts and debug lines may show, since a query
-    // can carry tokens.
+    // The URL without user name and password, query and fragment: what error texts and debug lines may
+    // show, since each of these can carry a secret.
     std::string displayURL() const;
 
 private:
@@ -80,10 +93,13 @@ private:
     std::string m_contentType = "application/x-www-form-urlencoded";
     std::vector<URLRequestHeader> m_requestHeaders;
     double m_timeout = 0;
+    double m_stallTimeout = 0;
+    std::uint64_t m_maxBodyBytes = 0;
     TextDecodingMode m_textDecoding = TextDecodingMode::ProcessDefault;
 };
 
-// The URL without query and fragment (see URLRequest::displayURL).
+// The one scrubber of URLs for error texts and debug lines: drops "user:password@" from every "scheme://"
+// address in the text and cuts the text at its first "?" or "#" (see URLRequest::displayURL).
 std::string displayURL(const std::string& url);
 
 }  // namespace platform::net
