@@ -10,7 +10,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/StageAlign.h"
 #include "platform/display/StageScaleMode.h"
-#include "tests/app/support/AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include <cmath>
 
@@ -20,7 +20,10 @@ using platform::events::Event;
 
 namespace {
 
-class VerbalooAppTest : public support::AppTest {};
+class VerbalooAppTest : public app::testing::AppTest {
+protected:
+    VerbalooAppTest() : AppTest(Setup::WholeApp) {}
+};
 
 }  // namespace
 
@@ -118,18 +121,18 @@ TEST_F(VerbalooAppTest, AWordTapSlidesItsContentInWithTheIndexIntactAndCoversTap
                             }));
     // Before the menu's set-up, ten frames after it was built, a tap does nothing.
     stepFrames(5);
-    tap(std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(menu->mainMV())->getChildByName("word0"));
+    tapOn(std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(menu->mainMV())->getChildByName("word0"));
     EXPECT_TRUE(changes.empty());
     stepFrames(5);
     ASSERT_TRUE(menu->isSetUp());
-    tap(menu->words()[0]);
+    tapOn(menu->words()[0]);
     EXPECT_EQ(changes, (std::vector<double>{0}));
     auto contents = root().contentContainer();
     EXPECT_TRUE(contents->visible());
     EXPECT_EQ(contents->x(), 1024);
     EXPECT_FALSE(root().mouseChildren());
     // A tap during the slide has no effect.
-    tap(menu->words()[3]);
+    tapOn(menu->words()[3]);
     EXPECT_EQ(changes.size(), 1u);
     stepFrames(21);
     EXPECT_EQ(contents->x(), 0);
@@ -181,4 +184,12 @@ TEST_F(VerbalooAppTest, DeviceServicesStartBeforeTheStageAndTheHubBeforeTheIntro
     // No device record from the native side: the configuration keeps an empty one and says so.
     ASSERT_TRUE(runtime::core::ApplicationConfig::deviceInfo());
     EXPECT_FALSE(runtime::core::ApplicationConfig::deviceInfo()->model.has_value());
+}
+
+TEST_F(VerbalooAppTest, LogJoinsItsArgumentsWithBlanks)
+{
+    app::log();
+    app::log("scene", 3, 1.5, true, "of", 5);
+    app::log(std::vector<platform::core::Value>{platform::core::Value("one")});
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"", "scene 3 1.5 true of 5", "one"}));
 }

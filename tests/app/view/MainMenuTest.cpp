@@ -4,7 +4,7 @@
 #include "app/view/contents/ContentsContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/tween/TweenGroup.h"
-#include "tests/app/support/AppFixture.h"
+#include "tests/app/AppFixture.h"
 
 using app::view::menu::MainMenu;
 using platform::display::DisplayObject;
@@ -12,8 +12,10 @@ using platform::display::DisplayObjectContainer;
 
 namespace {
 
-class MainMenuTest : public support::AppTest {
+class MainMenuTest : public app::testing::AppTest {
 protected:
+    MainMenuTest() : AppTest(Setup::WholeApp) {}
+
     std::shared_ptr<MainMenu> readyMenu(int width = 1024, int height = 768, const std::string& language = "ko")
     {
         startApp(width, height, language);
@@ -67,7 +69,7 @@ TEST_F(MainMenuTest, InfoPopupArrivesCentredSwallowsTapsAndClosesOnTheNextTap)
     auto popup = menu->infoMV();
     EXPECT_NEAR(popup->y(), menu->infoStartY(), 1e-9);
     EXPECT_NEAR(menu->infoStartY(), -popup->height() - 50, 1e-9);
-    tap(part(menu->mainMV(), "btInfo"));
+    tapOn(part(menu->mainMV(), "btInfo"));
     EXPECT_TRUE(menu->coverInfo()->visible());
     EXPECT_NEAR(popup->x(), (1024 - popup->width()) / 2, 1e-9);
     // A tap during the arrival neither closes it nor reaches the words beneath the cover.
@@ -98,7 +100,7 @@ TEST_F(MainMenuTest, MarketOpensOnlyWebAddresses)
         SCOPED_TRACE(c.url);
         openedUrls.clear();
         MainMenu::marketURL(c.url);
-        tap(part(menu->mainMV(), "btMarket"));
+        tapOn(part(menu->mainMV(), "btMarket"));
         EXPECT_EQ(openedUrls.size(), c.opened ? 1u : 0u);
     }
     MainMenu::marketURL("https://quillvane.kr/");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::core::Function;
 using platform::core::make;
 using platform::core::Value;
@@ -99,6 +101,63 @@ TEST_F(XMLLoaderTest, MalformedReplySendsNoComplete)
     EXPECT_EQ(completes, 0);
     EXPECT_FALSE(loader->data());
     EXPECT_TRUE(trace.contains("is no XML document"));
+}
+
+TEST_F(XMLLoaderTest, PercentIsNotANumberBeforeProgressAndUnboundedWithoutALength)
+{
+    // A chunked reply carries no length: the progress events' total is 0.
+    server.routes().Post("/chunked", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/xml", [](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                sink.write("<a/>", 4);
+            } else {
+                sink.done();
+            }
+            return true;
+        });
+    });
+    auto loader = make<XMLLoader>();
+    EXPECT_TRUE(std::isnan(loader->percent()));
+    std::vector<double> totals;
+    loader->addEventListener(platform::events::ProgressEvent::PROGRESS,
+                             Function::from([&](platform::events::Event& event) {
+                                 totals.push_back(static_cast<platform::events::ProgressEvent&>(event).bytesTotal());
+                             }));
+    loader->addEventListener(platform::events::Event::COMPLETE, Function::of("complete", [this] { ++completes; }));
+    loader->load(server.url("/chunked"));
+    pumpUntil([&] { return completes > 0 || !trace.lines().empty(); });
+    ASSERT_EQ(completes, 1);
+    ASSERT_FALSE(totals.empty());
+    EXPECT_EQ(totals.back(), 0);
+    EXPECT_TRUE(std::isinf(loader->percent())) << loader->percent();
+    EXPECT_EQ(loader->data()->root()->name, "a");
+}
+
+// Two loads at once: each reply is read when it arrives and replaces the document; url() names the latest.
+TEST_F(XMLLoaderTest, OverlappingLoadsAreEachReadInTheOrderTheirRepliesArrive)
+{
+    server.routes().Post("/slow", [this](const httplib::Request&, httplib::Response& response) {
+        server.gate.wait();
+        response.set_content("<slow/>", "text/xml");
+    });
+    server.routes().Post("/fast", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<fast/>", "text/xml");
+    });
+    auto loader = make<XMLLoader>();
+    std::vector<std::string> read;
+    loader->addEventListener(platform::events::Event::COMPLETE, Function::of("complete", [&] {
+                                 read.push_back(loader->data()->root()->name);
+                             }));
+    loader->load(server.url("/slow"));
+    loader->load(server.url("/fast"));
+    pumpUntil([&] { return !read.empty() || !trace.lines().empty(); });
+    EXPECT_EQ(read, std::vector<std::string>{"fast"});
+    EXPECT_EQ(loader->url(), server.url("/fast"));
+    server.gate.open();
+    pumpUntil([&] { return read.size() == 2 || !trace.lines().empty(); });
+    EXPECT_EQ(read, (std::vector<std::string>{"fast", "slow"}));
+    EXPECT_EQ(loader->data()->root()->name, "slow");
+    EXPECT_EQ(loader->url(), server.url("/fast"));
 }
 
 TEST(XmlDocument, ParsesOrReportsWhere)

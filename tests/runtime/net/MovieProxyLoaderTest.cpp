@@ -3,12 +3,15 @@
 #include "platform/core/Error.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
+#include "platform/events/ProgressEvent.h"
+#include "platform/movie/LoaderInfo.h"
 #include "platform/movie/ApplicationDomain.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/LoopFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -94,4 +97,23 @@ TEST_F(MovieProxyLoaderTest, MissingFileWritesTheIoErrorLineAndStaysUnloaded)
     EXPECT_FALSE(loader->loaded());
     ASSERT_EQ(trace.lines().size(), 1u);
     EXPECT_EQ(trace.lines()[0].rfind("ioErrorHandler: ", 0), 0u);
+}
+
+TEST_F(MovieProxyLoaderTest, PercentOfALoadOfUnknownTotalIsNotAFiniteNumber)
+{
+    auto loader = make<MovieProxyLoader>();
+    loader->loadURL(path);
+    std::vector<double> totals;
+    loader->addEventListener(platform::events::ProgressEvent::PROGRESS, Function::from([&](Event& event) {
+                                 totals.push_back(static_cast<platform::events::ProgressEvent&>(event).bytesTotal());
+                             }));
+    const auto progress = [&](double loaded) {
+        loader->contentLoaderInfo()->dispatchEvent(
+            make<platform::events::ProgressEvent>(platform::events::ProgressEvent::PROGRESS, false, false, loaded, 0));
+    };
+    progress(0);
+    EXPECT_TRUE(std::isnan(loader->percent()));
+    progress(10);
+    EXPECT_TRUE(std::isinf(loader->percent()));
+    EXPECT_EQ(totals, (std::vector<double>{0, 0}));
 }
