@@ -5,7 +5,9 @@ set(QV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloade
 
 if(QV_SANITIZE)
     # GCC's flow analysis misreads sanitizer-instrumented code and reports variant members as maybe-uninitialized.
-    list(APPEND QV_WARNINGS -Wno-maybe-uninitialized)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND QV_WARNINGS -Wno-maybe-uninitialized)
+    endif()
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()

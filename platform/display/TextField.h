@@ -125,7 +125,6 @@ private:
     bool m_displayAsPassword = false;
     double m_boxWidth = 100;
     double m_boxHeight = 100;
-    double m_boxX = 0;  // shift of the box inside the object's space under autoSize (from x as set)
     int m_scrollV = 1;
     mutable std::unique_ptr<Layout> m_layout;
 

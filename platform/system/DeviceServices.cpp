@@ -121,7 +121,7 @@ public:
     std::optional<core::Value> call(const std::string& name, const core::Arguments& args) override
     {
         if (name == "initialize") {
-            return std::optional<core::Value>(std::in_place);
+            return core::Value();
         }
         if (name == "deviceInfo") {
             return deviceInfo();
@@ -137,7 +137,7 @@ public:
         }
         if (name == "showAlert") {
             showAlert(args);
-            return std::optional<core::Value>(std::in_place);
+            return core::Value();
         }
         return std::nullopt;
     }

@@ -24,7 +24,8 @@ TEST(DataContainEvent, CopyIsAPlainDataContainEventWithTypeDataAndFlags)
     for (const auto& event : events) {
         SCOPED_TRACE(event->type());
         auto copy = event->clone();
-        EXPECT_EQ(typeid(*copy), typeid(DataContainEvent));
+        const auto& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(DataContainEvent));
         auto plain = std::dynamic_pointer_cast<DataContainEvent>(copy);
         EXPECT_EQ(plain->type(), event->type());
         EXPECT_EQ(plain->data(), event->data());

@@ -73,9 +73,9 @@ TEST_F(BitmapDataTest, DisposeFreesAndLaterUseThrows)
 
 TEST_F(BitmapDataTest, InvalidSizesAreRefused)
 {
-    EXPECT_THROW(make<BitmapData>(0, 10), core::ArgumentError);
-    EXPECT_THROW(make<BitmapData>(8192, 1), core::ArgumentError);
-    EXPECT_THROW(make<BitmapData>(5000, 5000), core::ArgumentError);
+    EXPECT_THROW((void)make<BitmapData>(0, 10), core::ArgumentError);
+    EXPECT_THROW((void)make<BitmapData>(8192, 1), core::ArgumentError);
+    EXPECT_THROW((void)make<BitmapData>(5000, 5000), core::ArgumentError);
 }
 
 TEST_F(BitmapDataTest, PngRoundTrip)
@@ -90,7 +90,7 @@ TEST_F(BitmapDataTest, PngRoundTrip)
     EXPECT_EQ(back->width(), 3);
     EXPECT_EQ(back->getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_TRUE(support::colorsNear(back->getPixel32(2, 1), 0x800000FF));
-    EXPECT_THROW(BitmapData::decodePng({1, 2, 3}), core::ArgumentError);
+    EXPECT_THROW((void)BitmapData::decodePng({1, 2, 3}), core::ArgumentError);
 }
 
 TEST_F(BitmapDataTest, DrawsDisplayObjectsThroughTheRenderer)

@@ -64,7 +64,9 @@ TEST(PointerEvents, CloneCopiesEveryFieldAndToStringPrintsThem)
         EXPECT_EQ(c.event->toString(), c.text);
         auto copy = c.event->clone();
         EXPECT_EQ(copy->toString(), c.text);
-        EXPECT_EQ(typeid(*copy), typeid(*c.event));
+        const auto& copied = *copy;
+        const auto& source = *c.event;
+        EXPECT_EQ(typeid(copied), typeid(source));
         EXPECT_TRUE(c.sameFields(*copy, *c.event));
     }
 }

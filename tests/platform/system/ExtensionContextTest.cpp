@@ -41,7 +41,7 @@ public:
         }
         if (name == "report") {
             m_status(args.at(0).toText(), args.at(1).toText());
-            return std::optional<Value>(std::in_place);
+            return Value();
         }
         return std::nullopt;
     }

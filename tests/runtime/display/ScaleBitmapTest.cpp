@@ -134,5 +134,5 @@ TEST_F(ScaleBitmapTest, WithoutGridItScales)
 
 TEST_F(ScaleBitmapTest, PixelDataIsRequired)
 {
-    EXPECT_THROW(make<ScaleBitmap>(nullptr), platform::core::ArgumentError);
+    EXPECT_THROW((void)make<ScaleBitmap>(nullptr), platform::core::ArgumentError);
 }
