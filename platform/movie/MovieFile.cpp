@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,34 @@ bool isLinkageName(const std::string& name)
         }
     }
     return true;
+}
+
+// A named symbol placed `levels` levels below the symbol that holds it (more than one through inline symbols).
+struct Reference {
+    std::string name;
+    int levels = 1;
+};
+
+// Collects the named symbols a definition places, in its own spans and its inline symbols' spans; returns the
+// levels of inline symbols below it. Inline symbols nest no deeper than the file's JSON does.
+int collectReferences(const SymbolDefinition& definition, int levels, std::vector<Reference>& references)
+{
+    int deepest = levels;
+    auto visit = [&](const std::vector<display::TimelineSpan>& spans) {
+        for (const auto& span : spans) {
+            if (span.symbol) {
+                deepest = std::max(deepest, collectReferences(static_cast<const SymbolDefinition&>(*span.symbol),
+                                                              levels + 1, references));
+            } else if (!span.symbolName.empty()) {
+                references.push_back({span.symbolName, levels + 1});
+            }
+        }
+    };
+    visit(definition.children);
+    if (definition.timeline) {
+        visit(definition.timeline->spans);
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -92,59 +121,63 @@ void MovieFile::readTopLevel()
     bool hasFormat = false, hasVersion = false, hasRate = false, hasStage = false, hasSymbols = false;
     for (const auto& [key, span] : top) {
         const std::string place = "/" + detail::pointerToken(key);
-        if (key == "format") {
-            const Json json = value(span);
-            if (json != FormatName) {
-                fail(place, "expected \"" + std::string(FormatName) + "\", found " + json.dump());
-            }
-            hasFormat = true;
-        } else if (key == "version") {
-            const Json json = value(span);
-            const double version = number(json, place, 1, 1e9);
-            if (version != std::floor(version)) {
-                fail(place, "a version is a whole number, found " + json.dump());
-            }
-            if (version > Version) {
-                fail(place, "version " + json.dump() + " is newer than this reader (version " +
-                                std::to_string(Version) + ")");
-            }
-            hasVersion = true;
-        } else if (key == "frameRate") {
-            m_frameRate = number(value(span), place, 1, 240);
-            hasRate = true;
-        } else if (key == "stage") {
-            const Json json = value(span);
-            if (!json.is_object()) {
-                fail(place, "expected {\"width\", \"height\"}, found " + json.dump());
-            }
-            for (auto it = json.begin(); it != json.end(); ++it) {
-                if (it.key() != "width" && it.key() != "height" && it.key().rfind('_', 0) != 0) {
-                    fail(place + "/" + detail::pointerToken(it.key()), "unknown key \"" + it.key() + "\"");
+        try {
+            if (key == "format") {
+                const Json json = value(span);
+                if (json != FormatName) {
+                    fail(place, "expected \"" + std::string(FormatName) + "\", found " + json.dump());
                 }
-            }
-            for (const char* dimension : {"width", "height"}) {
-                if (!json.contains(dimension)) {
-                    fail(place, std::string("missing required key \"") + dimension + "\"");
+                hasFormat = true;
+            } else if (key == "version") {
+                const Json json = value(span);
+                const double version = number(json, place, 1, 1e9);
+                if (version != std::floor(version)) {
+                    fail(place, "a version is a whole number, found " + json.dump());
                 }
+                if (version > Version) {
+                    fail(place, "version " + json.dump() + " is newer than this reader (version " +
+                                    std::to_string(Version) + ")");
+                }
+                hasVersion = true;
+            } else if (key == "frameRate") {
+                m_frameRate = number(value(span), place, 1, 240);
+                hasRate = true;
+            } else if (key == "stage") {
+                const Json json = value(span);
+                if (!json.is_object()) {
+                    fail(place, "expected {\"width\", \"height\"}, found " + json.dump());
+                }
+                for (auto it = json.begin(); it != json.end(); ++it) {
+                    if (it.key() != "width" && it.key() != "height" && it.key().rfind('_', 0) != 0) {
+                        fail(place + "/" + detail::pointerToken(it.key()), "unknown key \"" + it.key() + "\"");
+                    }
+                }
+                for (const char* dimension : {"width", "height"}) {
+                    if (!json.contains(dimension)) {
+                        fail(place, std::string("missing required key \"") + dimension + "\"");
+                    }
+                }
+                m_stageWidth = number(json.at("width"), place + "/width", 1, 16384);
+                m_stageHeight = number(json.at("height"), place + "/height", 1, 16384);
+                hasStage = true;
+            } else if (key == "root") {
+                const Json json = value(span);
+                if (!json.is_string()) {
+                    fail(place, "expected a linkage name, found " + json.dump());
+                }
+                m_root = json.get<std::string>();
+            } else if (key == "paths") {
+                m_paths = detail::readPaths(std::string_view(m_text).substr(span.begin, span.end - span.begin), m_path);
+            } else if (key == "symbols") {
+                if (m_text[span.begin] != '{') {
+                    fail(place, "expected an object of linkage name to symbol");
+                }
+                hasSymbols = true;
+            } else if (key.empty() || key[0] != '_') {
+                fail(place, "unknown key \"" + key + "\"");
             }
-            m_stageWidth = number(json.at("width"), place + "/width", 1, 16384);
-            m_stageHeight = number(json.at("height"), place + "/height", 1, 16384);
-            hasStage = true;
-        } else if (key == "root") {
-            const Json json = value(span);
-            if (!json.is_string()) {
-                fail(place, "expected a linkage name, found " + json.dump());
-            }
-            m_root = json.get<std::string>();
-        } else if (key == "paths") {
-            m_paths = detail::readPaths(std::string_view(m_text).substr(span.begin, span.end - span.begin), m_path);
-        } else if (key == "symbols") {
-            if (m_text[span.begin] != '{') {
-                fail(place, "expected an object of linkage name to symbol");
-            }
-            hasSymbols = true;
-        } else if (key.empty() || key[0] != '_') {
-            fail(place, "unknown key \"" + key + "\"");
+        } catch (const Json::exception& error) {
+            fail(place, detail::unreadableJson(error));
         }
     }
     const std::pair<bool, const char*> required[] = {{hasFormat, "format"},
@@ -180,6 +213,15 @@ void MovieFile::readTopLevel()
 
 std::shared_ptr<const SymbolDefinition> MovieFile::symbol(const std::string& name) const
 {
+    auto definition = read(name);
+    if (definition) {
+        checkNesting(name);
+    }
+    return definition;
+}
+
+std::shared_ptr<const SymbolDefinition> MovieFile::read(const std::string& name) const
+{
     auto found = m_index.find(name);
     if (found == m_index.end()) {
         return nullptr;
@@ -195,6 +237,78 @@ std::shared_ptr<const SymbolDefinition> MovieFile::symbol(const std::string& nam
                                               name, context);
     }
     return entry.definition;
+}
+
+// Walks the symbols below `name` depth first with a stack of its own (no recursion), remembering the levels each
+// checked symbol holds so that every symbol is walked once. A symbol that cannot be read counts as holding
+// nothing here: its own fault shows when it is used.
+void MovieFile::checkNesting(const std::string& name) const
+{
+    if (m_nesting.count(name)) {
+        return;
+    }
+    struct Open {
+        std::string name;
+        int depth = 0;   // levels from `name` down to this symbol
+        int levels = 0;  // levels this symbol holds, as far as walked
+        std::vector<Reference> references;
+        std::size_t next = 0;
+    };
+    std::vector<Open> open;
+    auto tooDeep = [&](const std::string& below) {
+        throw MovieFormatError(m_path, "/symbols/" + detail::pointerToken(name),
+                               name + " nests symbols more than " + std::to_string(MaxNesting) +
+                                   " levels deep (through " + below + ")");
+    };
+    auto enter = [&](const std::string& symbolName, int depth) {
+        Open entry{symbolName, depth, 0, {}, 0};
+        std::shared_ptr<const SymbolDefinition> definition;
+        try {
+            definition = read(symbolName);
+        } catch (const core::Error&) {
+        }
+        if (definition) {
+            entry.levels = collectReferences(*definition, 0, entry.references);
+        }
+        if (depth + entry.levels > MaxNesting) {
+            tooDeep(symbolName);
+        }
+        open.push_back(std::move(entry));
+    };
+    enter(name, 0);
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.references.size()) {
+            const int levels = top.levels;
+            m_nesting[top.name] = levels;
+            open.pop_back();
+            if (!open.empty()) {
+                Open& parent = open.back();
+                parent.levels = std::max(parent.levels, parent.references[parent.next - 1].levels + levels);
+            }
+            continue;
+        }
+        const Reference reference = top.references[top.next++];
+        const int depth = top.depth + reference.levels;
+        if (auto checked = m_nesting.find(reference.name); checked != m_nesting.end()) {
+            if (depth + checked->second > MaxNesting) {
+                tooDeep(reference.name);
+            }
+            top.levels = std::max(top.levels, reference.levels + checked->second);
+            continue;
+        }
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i].name == reference.name) {
+                std::string chain;
+                for (std::size_t j = i; j < open.size(); ++j) {
+                    chain += open[j].name + " > ";
+                }
+                throw MovieFormatError(m_path, "/symbols/" + detail::pointerToken(top.name),
+                                       "a symbol places itself: " + chain + reference.name);
+            }
+        }
+        enter(reference.name, depth);
+    }
 }
 
 std::string MovieFile::resolveFile(const std::string& relative) const

@@ -18,6 +18,8 @@ class MovieFile final : public core::Object {
 public:
     static constexpr const char* FormatName = "quillvane-movie";
     static constexpr int Version = 1;
+    // Levels of symbols placed inside symbols that one symbol may hold; building recurses once per level.
+    static constexpr int MaxNesting = 128;
 
     // `path` names the file in messages and is the folder that relative file names start from.
     MovieFile(std::string text, std::string path);
@@ -38,7 +40,9 @@ public:
     bool hasSymbol(const std::string& name) const { return m_index.count(name) != 0; }
     // Linkage names in file order.
     const std::vector<std::string>& symbolNames() const { return m_names; }
-    // The symbol's definition, read on first use; null when the file has no such symbol.
+    // The symbol's definition, read on first use; null when the file has no such symbol. The symbols it places,
+    // directly or further down, are read too: a symbol that places itself (A in A, or A in B in A) or nests more
+    // than MaxNesting levels is a MovieFormatError naming the chain.
     std::shared_ptr<const SymbolDefinition> symbol(const std::string& name) const;
     // The full path of a file named by a symbol (relative to this file's folder).
     std::string resolveFile(const std::string& relative) const;
@@ -53,6 +57,8 @@ private:
     };
 
     void readTopLevel();
+    std::shared_ptr<const SymbolDefinition> read(const std::string& name) const;  // without the nesting check
+    void checkNesting(const std::string& name) const;
 
     std::string m_text;
     std::string m_path;
@@ -64,6 +70,7 @@ private:
     std::vector<std::string> m_names;
     std::unordered_map<std::string, Entry> m_index;
     std::map<std::string, std::shared_ptr<const std::vector<double>>> m_paths;
+    mutable std::unordered_map<std::string, int> m_nesting;  // checked symbols: the levels they hold
 };
 
 }  // namespace platform::movie

@@ -898,17 +898,29 @@ std::string pointerToken(const std::string& key)
     return token;
 }
 
+std::string unreadableJson(const std::exception& error)
+{
+    std::string reason = error.what();
+    if (reason.rfind("[json.exception.", 0) == 0) {
+        if (auto tag = reason.find("] "); tag != std::string::npos) {
+            reason = reason.substr(tag + 2);
+        }
+    }
+    return "unreadable JSON: " + reason;
+}
+
+// Every error of the JSON library (a number too large for a double, a value of an unexpected type ...) becomes a
+// MovieFormatError at the symbol's pointer.
 std::shared_ptr<const SymbolDefinition> readSymbol(std::string_view json, const std::string& name,
                                                    const SymbolReadContext& context)
 {
-    Json document;
     try {
-        document = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& error) {
-        throw MovieFormatError(context.file, context.pointer, std::string("unreadable JSON: ") + error.what());
+        const Json document = Json::parse(json.begin(), json.end());
+        SymbolParser parser(context);
+        return parser.symbol(Node(document, context.pointer, context), name, 0);
+    } catch (const Json::exception& error) {
+        throw MovieFormatError(context.file, context.pointer, unreadableJson(error));
     }
-    SymbolParser parser(context);
-    return parser.symbol(Node(document, context.pointer, context), name, 0);
 }
 
 std::map<std::string, std::shared_ptr<const std::vector<double>>> readPaths(std::string_view json,
@@ -917,19 +929,18 @@ std::map<std::string, std::shared_ptr<const std::vector<double>>> readPaths(std:
     SymbolReadContext context;
     context.file = file;
     context.pointer = "/paths";
-    Json document;
     try {
-        document = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& error) {
-        throw MovieFormatError(file, "/paths", std::string("unreadable JSON: ") + error.what());
+        const Json document = Json::parse(json.begin(), json.end());
+        const Node node(document, "/paths", context);
+        node.expectObject("named paths");
+        std::map<std::string, std::shared_ptr<const std::vector<double>>> paths;
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            paths.emplace(it.key(), readPoints(node.at(it.key())));
+        }
+        return paths;
+    } catch (const Json::exception& error) {
+        throw MovieFormatError(file, "/paths", unreadableJson(error));
     }
-    const Node node(document, "/paths", context);
-    node.expectObject("named paths");
-    std::map<std::string, std::shared_ptr<const std::vector<double>>> paths;
-    for (auto it = document.begin(); it != document.end(); ++it) {
-        paths.emplace(it.key(), readPoints(node.at(it.key())));
-    }
-    return paths;
 }
 
 }  // namespace platform::movie::detail

@@ -2,6 +2,7 @@
 
 #include "platform/movie/SymbolDefinition.h"
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,9 @@ std::shared_ptr<const SymbolDefinition> readSymbol(std::string_view json, const 
 // Reads a movie's named paths (the "paths" member's JSON text).
 std::map<std::string, std::shared_ptr<const std::vector<double>>> readPaths(std::string_view json,
                                                                            const std::string& file);
+
+// "unreadable JSON: <reason>" for an error of the JSON library (its "[json.exception...]" tag left out).
+std::string unreadableJson(const std::exception& error);
 
 // The JSON pointer form of a member name ("~" and "/" escaped).
 std::string pointerToken(const std::string& key);

@@ -6,6 +6,36 @@ namespace runtime::net {
 
 namespace {
 
+// The first element nested deeper than MaxDepth, or an empty node. Walks the tree without recursion.
+pugi::xml_node tooDeep(const pugi::xml_document& document)
+{
+    int depth = 0;  // elements open above `node`, `node` included
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (++depth > XmlDocument::MaxDepth) {
+                return node;
+            }
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            --depth;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (node.type() == pugi::node_element) {
+                --depth;
+            }
+        }
+        if (node) {
+            node = node.next_sibling();
+        }
+    }
+    return {};
+}
+
+// Recurses once per level; tooDeep() bounds the levels first.
 XmlElement convert(const pugi::xml_node& node)
 {
     XmlElement element;
@@ -56,6 +86,13 @@ std::shared_ptr<XmlDocument> XmlDocument::parse(const std::string& text, std::st
     if (!result) {
         if (error) {
             *error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+        }
+        return nullptr;
+    }
+    if (auto deep = tooDeep(document)) {
+        if (error) {
+            *error = "elements nested deeper than " + std::to_string(MaxDepth) + " levels at offset " +
+                     std::to_string(deep.offset_debug());
         }
         return nullptr;
     }

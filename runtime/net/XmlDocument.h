@@ -28,8 +28,12 @@ struct XmlElement {
 // A parsed XML document: its top-level elements (one for a well-formed document, none for the empty text).
 class XmlDocument final : public platform::core::Object {
 public:
-    // The document of the text, or null when the text is no well-formed XML; `error` then names the reason
-    // and the byte offset.
+    // Elements nested deeper than this are refused, so no input can exhaust the stack of the code that walks
+    // an XmlElement tree (conversion, copies, comparison, destruction, writing).
+    static constexpr int MaxDepth = 512;
+
+    // The document of the text, or null when the text is no well-formed XML or nests elements deeper than
+    // MaxDepth; `error` then names the reason and the byte offset.
     [[nodiscard]] static std::shared_ptr<XmlDocument> parse(const std::string& text, std::string* error = nullptr);
 
     const std::vector<XmlElement>& elements() const { return m_elements; }

@@ -169,3 +169,37 @@ TEST(XmlDocument, ParsesOrReportsWhere)
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 }
+
+TEST(XmlDocument, NestingDeeperThanTheCapIsAParseError)
+{
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += "<a>";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "</a>";
+        }
+        return text;
+    };
+    // Siblings before the deep branch must not count towards its depth.
+    auto deepest = XmlDocument::parse("<r><s><t/><t/></s>" + nested(XmlDocument::MaxDepth - 1) + "</r>");
+    ASSERT_TRUE(deepest);
+    int depth = 1;
+    for (const auto* element = deepest->root()->child("a"); element; element = element->child("a")) {
+        ++depth;
+    }
+    EXPECT_EQ(depth, XmlDocument::MaxDepth);
+
+    struct Case {
+        std::string text;
+        std::size_t offset;  // of the name of the first element too deep
+    };
+    for (const auto& [text, offset] : {Case{nested(XmlDocument::MaxDepth + 1), 3 * 512 + 1},
+                                       Case{"<r><s/>" + nested(XmlDocument::MaxDepth) + "</r>", 7 + 3 * 511 + 1},
+                                       Case{nested(30000), 3 * 512 + 1}}) {
+        std::string error;
+        EXPECT_EQ(XmlDocument::parse(text, &error), nullptr);
+        EXPECT_EQ(error, "elements nested deeper than 512 levels at offset " + std::to_string(offset));
+    }
+}

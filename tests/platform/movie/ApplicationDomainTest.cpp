@@ -186,6 +186,19 @@ TEST_F(ApplicationDomainTest, AMalformedChildFailsTheBuildThatNeedsIt)
     EXPECT_EQ(holder->currentFrame(), 1);
 }
 
+// A clip that would hold itself on a later frame is refused when it is first built, before any frame runs.
+TEST_F(ApplicationDomainTest, ASymbolThatPlacesItselfIsRefusedWhenBuilt)
+{
+    domain->addMovie(movie(R"({"Loop": {"kind": "clip", "frames": 2, "layers": [
+        {"spans": [{"instance": "again", "symbol": "Loop", "firstFrame": 2}]}]}})"));
+    try {
+        (void)domain->createClip("Loop");
+        FAIL() << "no error";
+    } catch (const MovieFormatError& error) {
+        EXPECT_EQ(error.message(), "test.movie.json: /symbols/Loop: a symbol places itself: Loop > Loop");
+    }
+}
+
 TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
 {
     const support::TempFolder folder{"qv-movie-domain"};

@@ -113,6 +113,7 @@ TEST_F(LoaderTest, FailuresArriveAsIOErrorsWithTheirReason)
 {
     moviefixtures::writeFile(folder / "broken.movie.json", R"({"format": "quillvane-movie", "version": 1)");
     moviefixtures::writeFile(folder / "fake.png", "\x89PNG but not really");
+    moviefixtures::writeFile(folder / "huge.movie.json", moviefixtures::movieText("{}", R"("paths": {"p": [1e400]}, )"));
     struct Case {
         std::string url;
         std::string text;
@@ -123,6 +124,9 @@ TEST_F(LoaderTest, FailuresArriveAsIOErrorsWithTheirReason)
          "Error #2124: Loaded file is an unknown type. URL: " + (folder / "broken.movie.json").string() + " (" +
              (folder / "broken.movie.json").string() +
              ": line 1, column 43: unexpected end of the file; expected ',' or '}')"},
+        {(folder / "huge.movie.json").string(),
+         "Error #2124: Loaded file is an unknown type. URL: " + (folder / "huge.movie.json").string() + " (" +
+             (folder / "huge.movie.json").string() + ": /paths: unreadable JSON: number overflow parsing '1e400')"},
         {"ftp://example.com/art.movie.json",
          "Error #2035: URL Not Found. URL: ftp://example.com/art.movie.json (the scheme \"ftp:\" is not supported)"},
     };

@@ -228,6 +228,20 @@ TEST(MovieFile, ReportsEachFaultWithTheFileThePlaceAndTheReason)
         {"placed sound", movieText(R"({"C": {"kind": "clip", "layers": [{"spans": [{"symbol": {"kind": "sound",
             "file": "a.wav"}}]}]}})"),
          "C", "test.movie.json: /symbols/C/layers/0/spans/0/symbol: a sound cannot be placed"},
+        {"number too large at the top", movieText("{}").replace(movieText("{}").find("24"), 2, "1e400"), "",
+         "test.movie.json: /frameRate: unreadable JSON: number overflow parsing '1e400'"},
+        {"number too large in the paths", movieText("{}", R"("paths": {"p": [0, 1e400]}, )"), "",
+         "test.movie.json: /paths: unreadable JSON: number overflow parsing '1e400'"},
+        {"number too large in a symbol",
+         movieText(R"({"S": {"kind": "shape", "graphics": [{"op": "drawCircle", "x": 1e400, "y": 0, "radius": 1}]}})"),
+         "S", "test.movie.json: /symbols/S: unreadable JSON: number overflow parsing '1e400'"},
+        {"symbol placing itself", movieText(R"({"A": {"kind": "sprite", "children": [{"symbol": "A"}]}})"), "A",
+         "test.movie.json: /symbols/A: a symbol places itself: A > A"},
+        {"symbols placing each other", movieText(R"({"Dot": {"kind": "shape"},
+            "A": {"kind": "clip", "frames": 3, "layers": [{"spans": [{"symbol": "Dot"}]},
+                {"spans": [{"symbol": "B", "firstFrame": 3}]}]},
+            "B": {"kind": "sprite", "children": [{"symbol": {"kind": "sprite", "children": [{"symbol": "A"}]}}]}})"),
+         "A", "test.movie.json: /symbols/B: a symbol places itself: A > B > A"},
         {"bad text align", movieText(R"({"S": {"kind": "text", "align": "middle"}})"), "S",
          "test.movie.json: /symbols/S/align: align must be \"left\", \"center\" or \"right\", found \"middle\""},
     };
@@ -243,6 +257,36 @@ TEST(MovieFile, ReportsEachFaultWithTheFileThePlaceAndTheReason)
             ADD_FAILURE() << "the symbol was read";
         } catch (const MovieFormatError& error) {
             EXPECT_EQ(error.message(), c.message);
+        }
+    }
+}
+
+// A symbol may hold MaxNesting levels of symbols, inline ones included; one more is refused.
+TEST(MovieFile, NestingIsCappedAtMaxNestingLevels)
+{
+    auto chain = [](int levels, const std::string& bottom) {
+        std::string symbols = R"({"L0": )" + bottom;
+        for (int i = 1; i <= levels; ++i) {
+            symbols += ", \"L" + std::to_string(i) + R"(": {"kind": "sprite", "children": [{"symbol": "L)" +
+                       std::to_string(i - 1) + R"("}]})";
+        }
+        return symbols + "}";
+    };
+    const std::string top = "L" + std::to_string(MovieFile::MaxNesting);
+    EXPECT_NO_THROW(movie(chain(MovieFile::MaxNesting, R"({"kind": "shape"})"))->validateAll());
+    const std::string tooDeep[] = {chain(MovieFile::MaxNesting + 1, R"({"kind": "shape"})"),
+                                   chain(MovieFile::MaxNesting, R"({"kind": "sprite", "children": [{"symbol": {"kind": "shape"}}]})"),
+                                   chain(100000, R"({"kind": "shape"})")};
+    for (const auto& symbols : tooDeep) {
+        auto file = movie(symbols);
+        const std::string& name = file->symbolNames().back();
+        try {
+            (void)file->symbol(name);
+            ADD_FAILURE() << "the symbol was read";
+        } catch (const MovieFormatError& error) {
+            EXPECT_EQ(error.place(), "/symbols/" + name);
+            EXPECT_NE(error.reason().find(" nests symbols more than 128 levels deep (through L"), std::string::npos)
+                << error.reason();
         }
     }
 }
