@@ -119,7 +119,8 @@ TEST_F(HttpFaultTest, ASlowTrickleOutlastsTheTimeoutWhileAStallFailsAfterTheStal
     log->listen(stream, nettest::LOAD_EVENTS);
     stream->load(request);
     server.release();
-    ASSERT_TRUE(net::testing::pumpIOUntil([&] { return stream->bytesLoaded() > 0; }));
+    // The whole piece, not its first bytes: a byte still on its way would move the stall's start.
+    ASSERT_TRUE(net::testing::pumpIOUntil([&] { return stream->bytesLoaded() >= static_cast<double>(piece); }));
     advance(4999);
     net::testing::pumpIOUntil([] { return false; }, 3, 0);
     EXPECT_TRUE(stream->connected());
