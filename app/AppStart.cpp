@@ -1,8 +1,12 @@
 #include "app/AppStart.h"
 
 #include "app/Quillvane.h"
+#include "app/VerbalooApp.h"
 #include "app/assets/Asset.h"
 #include "app/assets/ClipScripts.h"
+#include "app/view/contents/ContentsContainer.h"
+#include "app/view/contents/WordContent.h"
+#include "app/view/menu/MainMenu.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/ApplicationDomain.h"
@@ -66,10 +70,30 @@ platform::host::HostOptions hostOptions(int argc, const char* const* argv)
         assets::soundFolder(art + "/sounds");
         return std::static_pointer_cast<platform::display::DisplayObject>(platform::core::make<Quillvane>());
     };
+    options.describeState = describeState;
     // The art fixes the frame rate: read it before the host starts its clock.
     auto library = platform::movie::ApplicationDomain::loadIntoCurrentDomain(art + "/app.movie.json");
     options.frameRate = library->file()->frameRate();
     return options;
+}
+
+std::string describeState(platform::display::Stage& stage)
+{
+    auto quillvane = stage.numChildren() > 0 ? std::dynamic_pointer_cast<Quillvane>(stage.getChildAt(0)) : nullptr;
+    auto game = quillvane ? quillvane->game() : nullptr;
+    if (!game || !game->mainMenu() || !game->contentContainer()) {
+        return "intro";
+    }
+    std::string text;
+    const auto& player = game->contentContainer()->wordContent();
+    if (!player || player->index() < 0) {
+        const auto& cover = game->mainMenu()->coverInfo();
+        text = cover && cover->visible() ? "menu info" : "menu";
+    } else {
+        text = "content " + std::to_string(player->index()) + " scene " + std::to_string(player->subIndex()) +
+               " stroke " + std::to_string(player->guideIndex()) + (player->refreshAlarm() ? " completed" : "");
+    }
+    return game->mouseChildren() ? text : text + " covered";
 }
 
 }  // namespace app

@@ -75,6 +75,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             line.os = value();
         } else if (argument == "--alert-answer") {
             line.alertAnswer = parseCount(argument, value(), 0);
+        } else if (argument == "--memory-margin") {
+            line.memoryMarginKib = parseCount(argument, value(), 0);
         } else {
             line.rest.push_back(argument);
         }
@@ -94,6 +96,8 @@ std::string CommandLine::usage(const std::string& program)
            "  --lang CODE            the system language, for example ko or en\n"
            "  --os TEXT              the operating-system text, for example \"iPhone OS 6.1 iPad2,1\"\n"
            "  --alert-answer N       the button index a native alert answers with when headless\n"
+           "  --memory-margin KIB    headless: fail when the resident memory grows by more than KIB from the\n"
+           "                         middle frame of the run to its last\n"
            "  --help                 this text\n";
 }
 

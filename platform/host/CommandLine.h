@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::string> language;
     std::optional<std::string> os;
     std::optional<int> alertAnswer;  // the button a native alert answers with in the headless host
+    // Headless: the resident memory may grow by at most this many KiB from the run's middle frame to its last.
+    std::optional<int> memoryMarginKib;
     bool help = false;
     std::vector<std::string> rest;  // arguments the host does not know, for the application
 

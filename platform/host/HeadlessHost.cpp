@@ -11,7 +11,25 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace platform::host {
+
+namespace {
+
+// The process's resident memory in KiB, from /proc/self/statm; -1 when it cannot be read.
+long residentKib()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return -1;
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
 
 HeadlessHost::HeadlessHost(CommandLine line, HostOptions options) : m_line(std::move(line)), m_options(std::move(options))
 {
@@ -38,7 +56,7 @@ void HeadlessHost::start()
 void HeadlessHost::applySteps()
 {
     while (m_nextStep < m_steps.size() && m_steps[m_nextStep].frame <= m_frame) {
-        applyTouchStep(*m_stage, m_steps[m_nextStep++]);
+        applyTouchStep(*m_stage, m_steps[m_nextStep++], m_options);
     }
 }
 
@@ -60,7 +78,29 @@ void HeadlessHost::run(int frames)
 int HeadlessHost::runAll()
 {
     start();
-    run(m_line.frames.value_or(m_options.defaultFrames));
+    const int frames = m_line.frames.value_or(m_options.defaultFrames);
+    if (m_line.memoryMarginKib) {
+        // Growth from the middle of the run to its end is what a leak or an unbounded cache shows; the first half
+        // holds the start-up's one-time allocations.
+        run(frames / 2);
+        const long middle = residentKib();
+        run(frames - frames / 2);
+        const long last = residentKib();
+        if (middle < 0 || last < 0) {
+            core::traceError("The resident memory cannot be read from /proc/self/statm");
+        } else if (last - middle > *m_line.memoryMarginKib) {
+            core::traceError("The resident memory grew by " + std::to_string(last - middle) + " KiB from frame " +
+                             std::to_string(frames / 2) + " to frame " + std::to_string(frames) + " (" +
+                             std::to_string(middle) + " to " + std::to_string(last) +
+                             " KiB), more than the margin of " + std::to_string(*m_line.memoryMarginKib) + " KiB");
+        } else {
+            core::traceLine("Resident memory: " + std::to_string(middle) + " KiB after frame " +
+                            std::to_string(frames / 2) + ", " + std::to_string(last) + " KiB after frame " +
+                            std::to_string(frames));
+        }
+    } else {
+        run(frames);
+    }
     for (const auto& request : m_line.screenshots) {
         if (request.frame == 0 || request.frame > m_frame) {
             screenshot(request.path);

@@ -23,6 +23,8 @@ struct HostOptions {
     // Runs once the stage, the clock and the audio device exist and before the first frame: loads the
     // application's art and makes its root object, which the host adds to the stage. Throwing ends the run.
     std::function<std::shared_ptr<display::DisplayObject>(display::Stage& stage, const CommandLine& line)> createRoot;
+    // What the application shows, in one line, for the `state` step of a touch script (docs/touch-script.md).
+    std::function<std::string(display::Stage& stage)> describeState;
 };
 
 }  // namespace platform::host

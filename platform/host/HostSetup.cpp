@@ -9,6 +9,7 @@
 #include "platform/system/DeviceServices.h"
 #include "platform/system/NativeApplication.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -34,7 +35,7 @@ void writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& p
     }
 }
 
-void applyTouchStep(display::Stage& stage, const TouchStep& step)
+void applyTouchStep(display::Stage& stage, const TouchStep& step, const HostOptions& options)
 {
     loop::MainLoop::contain("Uncaught error in an input handler", [&] {
         switch (step.kind) {
@@ -56,6 +57,12 @@ void applyTouchStep(display::Stage& stage, const TouchStep& step)
         case TouchStep::Kind::Deactivate:
             deactivateApplication(stage);
             break;
+        case TouchStep::Kind::State: {
+            const std::string state = options.describeState ? options.describeState(stage) : "not described";
+            std::printf("state %d: %s\n", step.frame, state.c_str());
+            std::fflush(stdout);
+            break;
+        }
         }
     });
 }

@@ -24,8 +24,9 @@ void addApplication(display::Stage& stage, const CommandLine& line, const HostOp
 std::vector<TouchStep> readTouchScript(const std::string& path);
 // Writes a screenshot's PNG bytes; throws IOError naming the file when it cannot.
 void writeScreenshot(const std::string& path, const std::vector<std::uint8_t>& png);
-// Applies one scripted step to the stage, inside the loop's containment of input handlers.
-void applyTouchStep(display::Stage& stage, const TouchStep& step);
+// Applies one scripted step to the stage, inside the loop's containment of input handlers. A `state` step prints
+// "state FRAME: " and the application's description of what it shows on the standard output.
+void applyTouchStep(display::Stage& stage, const TouchStep& step, const HostOptions& options);
 // The application gained or lost the user: the stage's and the application object's notices.
 void activateApplication(display::Stage& stage);
 void deactivateApplication(display::Stage& stage);

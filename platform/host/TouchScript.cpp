@@ -40,6 +40,8 @@ std::vector<TouchStep> parseTouchScript(const std::string& text, const std::stri
             step.kind = TouchStep::Kind::Activate;
         } else if (kind == "deactivate") {
             step.kind = TouchStep::Kind::Deactivate;
+        } else if (kind == "state") {
+            step.kind = TouchStep::Kind::State;
         } else {
             fail("unknown step \"" + kind + "\"");
         }

@@ -137,7 +137,7 @@ int WindowHost::run()
 void WindowHost::applySteps(int frame)
 {
     while (m_nextStep < m_steps.size() && m_steps[m_nextStep].frame <= frame) {
-        applyTouchStep(*m_stage, m_steps[m_nextStep++]);
+        applyTouchStep(*m_stage, m_steps[m_nextStep++], m_options);
     }
 }
 

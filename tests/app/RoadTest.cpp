@@ -45,6 +45,7 @@ protected:
     }
 
     platform::display::Stage& stage() { return *host->stage(); }
+    std::string state() { return app::describeState(stage()); }
     std::shared_ptr<VerbalooApp> root()
     {
         auto quillvane = std::dynamic_pointer_cast<app::Quillvane>(stage().getChildAt(0));
@@ -101,14 +102,18 @@ protected:
 TEST_P(RoadTest, IntroWordTraceCompletionRestartTabArrowBarAndHome)
 {
     const int k = GetParam();
+    EXPECT_EQ(state(), "intro");
     ASSERT_TRUE(runUntil([&] { return root() && root()->mainMenu() != nullptr; }, 200));
     run(15);  // the menu's set-up
+    EXPECT_EQ(state(), "menu");
 
     // A word of the menu slides its content in.
     auto menu = root()->mainMenu();
     auto word = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(menu->getChildAt(0))
                     ->getChildByName("word" + std::to_string(k));
     tapOn(word);
+    const std::string scene0 = "content " + std::to_string(k) + " scene 0 stroke 0";
+    EXPECT_EQ(state(), scene0 + " covered");
     EXPECT_TRUE(screen()->visible());
     EXPECT_TRUE(covered());
     EXPECT_EQ(player()->index(), k);
@@ -116,6 +121,7 @@ TEST_P(RoadTest, IntroWordTraceCompletionRestartTabArrowBarAndHome)
     ASSERT_TRUE(runUntil([&] { return !covered(); }, 40));
     EXPECT_EQ(menu->parent(), nullptr);
     EXPECT_DOUBLE_EQ(screen()->x(), 0);
+    EXPECT_EQ(state(), scene0);
 
     // Every stroke of scene 0, closed ones included.
     const auto strokes = player()->guideList().size();
@@ -137,11 +143,14 @@ TEST_P(RoadTest, IntroWordTraceCompletionRestartTabArrowBarAndHome)
     // The completion: picture, the word's fade-in, the narrations, then the restart 5 s after it began.
     ASSERT_TRUE(runUntil([&] { return sceneChild("mvComplete")->visible(); }));
     ASSERT_NE(player()->refreshAlarm(), nullptr);
+    EXPECT_EQ(state(),
+              "content " + std::to_string(k) + " scene 0 stroke " + std::to_string(strokes - 1) + " completed");
     EXPECT_TRUE(sceneChild("word")->visible());
     ASSERT_TRUE(runUntil([&] { return player()->fullSound() != nullptr; }, 20));
     ASSERT_TRUE(runUntil([&] { return player()->refreshAlarm() == nullptr; }, 130));
     EXPECT_FALSE(sceneChild("word")->visible());
     EXPECT_EQ(player()->guideIndex(), 0u);
+    EXPECT_EQ(state(), scene0);
     run(2);
 
     // A tab change slides to scene 1.
@@ -168,6 +177,7 @@ TEST_P(RoadTest, IntroWordTraceCompletionRestartTabArrowBarAndHome)
     EXPECT_EQ(menu->parent(), root());
     ASSERT_TRUE(runUntil([&] { return !covered(); }, 40));
     EXPECT_FALSE(screen()->visible());
+    EXPECT_EQ(state(), "menu");
     run(10);
     EXPECT_EQ(trace.errorCount(), 0);
     EXPECT_EQ(platform::core::traceErrorCount(), 0);

@@ -35,9 +35,11 @@ constexpr int Margin = 12;
 constexpr double TabBarX = 863;
 constexpr double TabBarY = 20;
 constexpr double TabGap = 6;
+constexpr Point EmptyMenuSpot{512, 40};  // sky above the menu's cards
 
 struct Script {
     std::ostringstream text;
+    std::ostringstream expected;  // the state lines the app must print, in order
     int frame = 1;
 
     void step(const char* kind, Point p)
@@ -53,7 +55,19 @@ struct Script {
         ++frame;
     }
     void wait(int frames) { frame += frames; }
+    // A state step now: the app must describe itself as `state` (app::describeState).
+    void expect(const std::string& state)
+    {
+        text << frame << " state\n";
+        expected << "state " << frame << ": " << state << '\n';
+    }
 };
+
+std::string contentState(int k, int scene, std::size_t stroke, bool completed = false)
+{
+    return "content " + std::to_string(k) + " scene " + std::to_string(scene) + " stroke " + std::to_string(stroke) +
+           (completed ? " completed" : "");
+}
 
 Point centre(const Rectangle& r)
 {
@@ -138,13 +152,15 @@ void traceStroke(Script& script, const Art::Stroke& stroke)
     ++script.frame;
 }
 
-std::string contentRoad(Art& art, int k)
+Script contentRoad(Art& art, int k)
 {
     Script script;
     script.note("road of content " + std::to_string(k) + ": menu, trace scene 0, restart, tab, arrow, bar, home");
     script.frame = MenuReadyFrame;
+    script.expect("menu");
     script.tap(art.wordButton(k));
     script.wait(SlideFrames);
+    script.expect(contentState(k, 0, 0));
     auto strokes = art.strokes(k);
     for (std::size_t s = 0; s < strokes.size(); ++s) {
         script.note("stroke " + std::to_string(s));
@@ -152,27 +168,36 @@ std::string contentRoad(Art& art, int k)
         // The success animation (frames 101 to the guide's last), the ending (from frame 2 to its last), then
         // the ending's fade and the next guide's first frame.
         script.wait(strokes[s].guideFrames - 101 + strokes[s].endingFrames - 2 + FadeFrames + Margin);
+        const bool last = s + 1 == strokes.size();
+        script.expect(contentState(k, 0, last ? s : s + 1, last));
     }
     script.note("completion, word, narrations; the restart comes 5 s after the completion began");
     script.wait(static_cast<int>(5 * FrameRate) + Margin);
+    script.expect(contentState(k, 0, 0));
     script.note("a tab change");
     script.tap(art.tabButton(1));
     script.wait(SlideFrames);
+    script.expect(contentState(k, 1, 0));
     script.note("the next content by the right arrow");
     script.tap(art.barButton("btRight"));
     script.wait(SlideFrames);
+    script.expect(contentState((k + 1) % 14, 0, 0));
     const int other = (k + 5) % 14;
     script.note("content " + std::to_string(other) + " by the bar");
     script.tap(art.barButton("btContent" + std::to_string(other + 1)));
     script.wait(SlideFrames);
+    script.expect(contentState(other, 0, 0));
     script.note("home");
     script.tap(art.homeButton());
     script.wait(SlideFrames);
+    script.expect("menu");
     script.tap(art.wordButton((k + 1) % 14));
-    return script.text.str();
+    script.wait(SlideFrames);
+    script.expect(contentState((k + 1) % 14, 0, 0));
+    return script;
 }
 
-std::string randomRoad(Art& art, int frames)
+Script randomRoad(Art& art, int frames)
 {
     std::mt19937 random(20270101u);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
@@ -224,7 +249,19 @@ std::string randomRoad(Art& art, int frames)
     }
     script.frame = frames;
     script.step("up", {512, 384});
-    return script.text.str();
+    // The app still answers: once a restart or a slide has had its time, home (on the menu, that spot opens the
+    // info popup), a tap on an empty spot of the menu (which closes the popup), then a word.
+    script.note("home, an empty spot, word 3");
+    script.wait(static_cast<int>(5 * FrameRate) + SlideFrames + Margin);
+    script.tap(art.homeButton());
+    script.wait(40);
+    script.tap(EmptyMenuSpot);
+    script.wait(SlideFrames);
+    script.expect("menu");
+    script.tap(art.wordButton(3));
+    script.wait(SlideFrames);
+    script.expect(contentState(3, 0, 0));
+    return script;
 }
 
 void write(const std::string& path, const std::string& text)
@@ -257,10 +294,14 @@ int main(int argc, char** argv)
         platform::movie::ApplicationDomain::loadIntoCurrentDomain(movie);
         Art art;
         const std::string folder = argv[1];
+        const auto save = [&](const std::string& name, const Script& script) {
+            write(folder + "/" + name + ".touches", script.text.str());
+            write(folder + "/" + name + ".expect", script.expected.str());
+        };
         for (int k = 0; k < 14; ++k) {
-            write(folder + "/road-" + std::to_string(k) + ".touches", contentRoad(art, k));
+            save("road-" + std::to_string(k), contentRoad(art, k));
         }
-        write(folder + "/random-20000.touches", randomRoad(art, 20000));
+        save("random-20000", randomRoad(art, 20000));
     } catch (const std::exception& error) {
         std::cerr << "make_roads: " << error.what() << '\n';
         return 1;

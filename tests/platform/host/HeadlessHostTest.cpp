@@ -102,3 +102,36 @@ TEST_F(HeadlessHostTest, CommandLineOverridesTheSystemsValues)
     EXPECT_EQ(platform::system::Capabilities::os(), "iPhone OS 6.1 iPad2,1");
     EXPECT_TRUE(platform::system::NativeSides::has("kr.quillvane.extension.Basic"));
 }
+
+TEST_F(HeadlessHostTest, AStateStepPrintsWhatTheApplicationSaysItShows)
+{
+    std::ofstream(file("touches.txt")) << "2 state\n4 down 150 150\n4 up 150 150\n6 state\n";
+    auto line = CommandLine::parse({"--headless", "--frames", "8", "--touches", file("touches.txt")});
+    HostOptions described = options();
+    described.describeState = [this](platform::display::Stage&) { return std::to_string(clicks) + " clicks"; };
+    ::testing::internal::CaptureStdout();
+    const int code = HeadlessHost(line, described).runAll();
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(printed.find("state 2: 0 clicks\nstate 6: 1 clicks\n"), std::string::npos) << printed;
+}
+
+TEST_F(HeadlessHostTest, ResidentMemoryGrowingInTheSecondHalfFailsTheRun)
+{
+    auto line = CommandLine::parse({"--headless", "--frames", "20", "--memory-margin", "2048"});
+    EXPECT_EQ(HeadlessHost(line, options()).runAll(), 0) << "a steady application stays within the margin";
+    EXPECT_TRUE(trace.contains("Resident memory: "));
+    platform::loop::testing::resetMainLoop();
+
+    // 512 KiB kept every frame: 5 MiB more at the end than in the middle.
+    std::vector<std::string> kept;
+    HostOptions growing = options();
+    growing.createRoot = [&kept](platform::display::Stage&, const CommandLine&) {
+        auto sprite = make<platform::display::Sprite>();
+        sprite->addEventListener(platform::events::Event::ENTER_FRAME,
+                                 Function::of("grow", [&kept] { kept.emplace_back(512 * 1024, 'x'); }));
+        return std::static_pointer_cast<platform::display::DisplayObject>(sprite);
+    };
+    EXPECT_EQ(HeadlessHost(line, growing).runAll(), 3);
+    EXPECT_TRUE(trace.contains("The resident memory grew by "));
+}
