@@ -7,6 +7,7 @@
 #include "runtime/utils/DataUtil.h"
 
 #include "platform/core/Function.h"
+#include "platform/core/Trace.h"
 #include "platform/events/HTTPStatusEvent.h"
 #include "platform/net/HttpProbe.h"
 #include "platform/net/NetworkInfo.h"
@@ -120,6 +121,11 @@ void NetworkManager::resume()
     }
 }
 
+void NetworkManager::probeAgain()
+{
+    sendProbe();
+}
+
 void NetworkManager::pause()
 {
     m_enabled = false;
@@ -146,6 +152,7 @@ void NetworkManager::checkNetwork(const std::shared_ptr<interfaces::INetworkResp
 {
     auto probe = make<NetworkManager>(Enforcer{}, true);
     runningChecks().push_back(probe);
+    probe->m_checkResponder = responder;
     probe->registResponser(responder);
 }
 
@@ -190,6 +197,11 @@ void NetworkManager::onNetworkChange(platform::events::Event& /*event*/)
 
 void NetworkManager::answer(const std::shared_ptr<NetworkConnectonInfo>& info)
 {
+    const auto gone = std::erase_if(m_responders, [](const Responder& entry) { return entry.responder.expired(); });
+    if (gone > 0) {
+        platform::core::trace("NetworkManager:", static_cast<double>(gone),
+                              "responder(s) were gone and hear no more answers; keep a responder alive to hear them");
+    }
     // Responders may register or remove responders while they hear the answer: walk the ones listed now.
     std::vector<std::shared_ptr<interfaces::INetworkResponser>> listed;
     for (const auto& entry : m_responders) {
@@ -216,6 +228,7 @@ void NetworkManager::release()
     }
     m_request = platform::net::URLRequest();
     m_responders.clear();
+    m_checkResponder.reset();
     std::erase_if(runningChecks(), [this](const std::shared_ptr<NetworkManager>& check) { return check.get() == this; });
 }
 

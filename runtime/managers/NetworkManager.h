@@ -33,8 +33,9 @@ void resetNetworkManager();
 // Probes whether the internet answers (HEAD to the probe address; any status but 0 is connected), once when it
 // is made, on resume and on every network change, one probe at a time. Each answer becomes the class-wide last
 // answer and, while enabled, goes to the responders in order and then out as "NetworkEvent.changed".
-// Responders are held weakly. The singleton lives as long as the application; a check's temporary probe is held
-// by the class from `checkNetwork` until its one answer, then lets go of everything.
+// Responders of the singleton are held weakly, and one that is gone drops out with a debug line. The singleton
+// lives as long as the application; a check's temporary probe is held by the class from `checkNetwork` until its
+// one answer, and holds its responder until then (so `check(make<R>())` is heard), then lets go of everything.
 class NetworkManager final : public platform::events::EventDispatcher, public interfaces::IPausable {
     struct Enforcer;
 
@@ -56,6 +57,8 @@ public:
     void play() override;
     // Enables and sends a probe unless one is in flight.
     void resume() override;
+    // Sends a probe now, in place of one in flight; whether enabled stays as it is.
+    void probeAgain();
     // Answers are still kept as the last answer, but reach no responder and no listener.
     void pause() override;
 
@@ -86,6 +89,8 @@ private:
     std::shared_ptr<platform::net::HttpProbe> m_probe;
     platform::net::URLRequest m_request;
     std::vector<Responder> m_responders;
+    // A check's responder, held until its answer.
+    std::shared_ptr<interfaces::INetworkResponser> m_checkResponder;
     bool m_enabled = true;
     bool m_inFlight = false;
     bool m_temporary = false;

@@ -101,6 +101,12 @@ void NetworkObserver::changeTargetURL(const std::string& url)
     m_request = std::move(request);
 }
 
+void NetworkObserver::probeAgain()
+{
+    m_answered = false;
+    sendProbe();
+}
+
 std::uint32_t NetworkObserver::registCalls(const std::shared_ptr<utils::FunctionExecutor>& connect,
                                            const std::shared_ptr<utils::FunctionExecutor>& disconnect)
 {

@@ -29,7 +29,8 @@ void resetNetworkObserver();
 // Watches reachability for stored calls: on every probe answer (at its making and on every network change) it
 // runs each registration's connect call when connected, or its disconnect call when not. Registrations are
 // known by an id drawn at random from 0 to 99,999 and stay until removed. The registrations own their stored
-// calls, which hold their functions' objects weakly. The singleton lives as long as the application.
+// calls, which keep their functions' objects alive until the registration is removed. The singleton lives as
+// long as the application.
 class NetworkObserver final : public platform::events::EventDispatcher {
     struct Enforcer;
 
@@ -64,6 +65,9 @@ public:
     bool answered() const { return m_answered; }
     // Probes `url` from the next probe on; sends nothing now.
     void changeTargetURL(const std::string& url);
+    // Sends a probe now (in place of one in flight) and forgets the last answer until it comes, so that a
+    // registration made meanwhile waits for the fresh answer instead of hearing the old one.
+    void probeAgain();
     const std::string& targetURL() const { return m_request.url(); }
 
 private:

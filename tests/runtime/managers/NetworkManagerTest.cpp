@@ -166,9 +166,8 @@ TEST_F(NetworkManagerTest, OneProbeAtATimeAndANewAddressServesFromTheNextProbeOn
 
 TEST_F(NetworkManagerTest, ACheckAsFirstUseSendsTwoProbesAndItsResponderHearsOneAnswerOnly)
 {
-    auto checked = responder("check");
-    NetworkManager::check(checked);
-    ASSERT_TRUE(pumpUntil([&] { return server.heads(200) == 2 && !checked->heard.empty(); }));
+    NetworkManager::check(responder("check"));  // nobody else keeps it: the check holds it until its answer
+    ASSERT_TRUE(pumpUntil([&] { return server.heads(200) == 2 && !log.empty(); }));
     settle();
     EXPECT_EQ(log, (std::vector<std::string>{"check:200"}));
 
@@ -199,6 +198,7 @@ TEST_F(NetworkManagerTest, RespondersRemovedDuringAnAnswerOrLetGoHearNothingMore
     d.reset();
     ASSERT_TRUE(pumpUntil([] { return NetworkManager::info() != nullptr; }));
     EXPECT_EQ(log, (std::vector<std::string>{"a:200", "c:200"}));
+    EXPECT_TRUE(trace.contains("NetworkManager: 1 responder(s) were gone and hear no more answers"));
     EXPECT_FALSE(NetworkManager::at()->remove(b));
 
     a->onHeard = nullptr;
@@ -206,6 +206,19 @@ TEST_F(NetworkManagerTest, RespondersRemovedDuringAnAnswerOrLetGoHearNothingMore
     networkChanges();
     ASSERT_TRUE(pumpUntil([&] { return log.size() == 2; }));
     EXPECT_EQ(log, (std::vector<std::string>{"a:200", "c:200"})) << "the others keep their order";
+}
+
+TEST_F(NetworkManagerTest, ProbeAgainAsksAtOnceWithoutANetworkChange)
+{
+    auto heard = responder("r");
+    NetworkManager::regist(heard);
+    ASSERT_TRUE(pumpUntil([&] { return log.size() == 1; }));
+    NetworkManager::at()->changeTargetURL(server.url(503));
+    ASSERT_TRUE(pumpUntil([&] { return log.size() == 2; }));
+    NetworkManager::at()->probeAgain();
+    ASSERT_TRUE(pumpUntil([&] { return log.size() == 3; }));
+    EXPECT_EQ(log, (std::vector<std::string>{"r:200", "r:503", "r:503"}));
+    EXPECT_EQ(server.heads(503), 2);
 }
 
 }  // namespace

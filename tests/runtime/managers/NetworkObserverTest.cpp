@@ -101,6 +101,32 @@ TEST_F(NetworkObserverTest, ACallMayRemoveRegistrationsItsOwnIncludedWhileAnAnsw
     }
 }
 
+TEST_F(NetworkObserverTest, StoredCallsKeepTheirObjectsUntilTheRegistrationGoes)
+{
+    auto owner = make<CallLog>();
+    std::weak_ptr<CallLog> watched = owner;
+    auto id = NetworkObserver::regist(make<FunctionExecutor>(owner->function(), "heard"));
+    owner.reset();  // the registration is all that holds it
+    answered();
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(watched.lock()->firstArguments(), std::vector<std::string>{"heard"});
+    NetworkObserver::remove(id);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(NetworkObserverTest, ProbeAgainMakesNewRegistrationsWaitForTheFreshAnswer)
+{
+    answered();
+    EXPECT_TRUE(NetworkObserver::to()->connected());
+    NetworkObserver::to()->changeTargetURL(runtime::testing::offlineURL());
+    NetworkObserver::to()->probeAgain();
+    NetworkObserver::regist(call("on"), call("off"));
+    EXPECT_TRUE(calls->calls.empty()) << "the old answer is not heard again";
+    settle();
+    EXPECT_EQ(calls->firstArguments(), std::vector<std::string>{"off"});
+    EXPECT_FALSE(NetworkObserver::to()->connected());
+}
+
 TEST_F(NetworkObserverTest, IdsAreDrawnAgainWhileTakenAndRunOutAfterAHundredThousand)
 {
     double next = 0;
