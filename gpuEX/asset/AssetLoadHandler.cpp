@@ -9,6 +9,7 @@
 #include "gpuEX/core/DownloadManager.h"
 #include "gpuEX/core/IGpuMain.h"
 #include "gpuEX/core/download/AssetDownloadEvent.h"
+#include "gpuEX/core/download/AssetDownloadProxy.h"
 #include "gpuEX/events/AssetEvent.h"
 #include "gpuEX/types/PublishType.h"
 #include "gpuEX/utils/XmlText.h"
@@ -27,6 +28,7 @@
 #include "platform/fs/ApplicationFolders.h"
 #include "platform/gpu/Gpu.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/net/URLRequest.h"
 #include "platform/system/Capabilities.h"
 
 namespace gpuEX::asset {
@@ -44,6 +46,20 @@ std::shared_ptr<AssetLoadHandler>& instanceSlot()
 {
     static std::shared_ptr<AssetLoadHandler> instance;
     return instance;
+}
+
+// The configuration as the debug output may show it: every url attribute without credentials and query.
+XmlElement scrubbed(XmlElement element)
+{
+    for (auto& [name, value] : element.attributes) {
+        if (name == "url") {
+            value = platform::net::displayURL(value);
+        }
+    }
+    for (auto& child : element.children) {
+        child = scrubbed(std::move(child));
+    }
+    return element;
 }
 
 const std::string MissingSceneMessage = "존재하지 않는 Scene을 로드하려 했습니다. AssetManager.SCENEX을 활용하거나, "
@@ -75,7 +91,7 @@ void AssetLoadHandler::initialize(const std::shared_ptr<platform::gpu::Gpu>& gpu
     m_stage = gpuLayer->nativeStage();
     m_requestLanguage = language;
     runtime::basic::Basic::to()->initialize();
-    platform::core::trace(XmlText::write(config));
+    platform::core::trace(XmlText::write(scrubbed(config)));
     gpuLayer->addEventListener(platform::gpu::Gpu::ROOT_CREATED, Function::of(self<AssetLoadHandler>(), &AssetLoadHandler::onRootCreated));
     gpuLayer->start();
     ApplicationConfig::setStage(m_stage);
@@ -218,6 +234,11 @@ void AssetLoadHandler::startDownload()
         downloadStart();
         return;
     }
+    registerReachability();
+}
+
+void AssetLoadHandler::registerReachability()
+{
     auto self = this->self<AssetLoadHandler>();
     m_registering = true;
     m_answeredWhileRegistering = false;
@@ -266,7 +287,10 @@ void AssetLoadHandler::onAlertClosed(platform::events::Event& /*event*/)
     m_listeningToAlert = false;
     runtime::basic::Basic::to()->removeEventListener(runtime::basic::events::NativeAlertEvent::CLOSED,
                                                      Function::of(self<AssetLoadHandler>(), &AssetLoadHandler::onAlertClosed));
-    startDownload();
+    // "Try again" asks the network afresh instead of hearing the answer that led to the alert again; the
+    // registration then waits for the new answer.
+    runtime::managers::NetworkObserver::to()->probeAgain();
+    registerReachability();
 }
 
 void AssetLoadHandler::downloadStart()
@@ -276,6 +300,12 @@ void AssetLoadHandler::downloadStart()
         main->initializeDownload();
     }
     m_download->start();
+}
+
+void AssetLoadHandler::assetsDamaged(const std::string& what)
+{
+    platform::core::trace("download stopped: the assets are damaged: " + what);
+    dispatchEvent(platform::core::make<events::AssetEvent>(events::AssetEvent::ASSET_DAMAGED, platform::core::Value(what)));
 }
 
 void AssetLoadHandler::downloadComplete()
@@ -297,19 +327,56 @@ double AssetLoadHandler::fps() const
 
 void AssetLoadHandler::load(const std::string& scene, const Function& onComplete)
 {
-    m_onComplete = onComplete;
-    m_loadList.reset();
     if (!m_catalogue.contains(scene)) {
+        if (!m_loading) {
+            m_onComplete = onComplete;
+            m_loadList.reset();
+        }
         throw platform::core::Error(MissingSceneMessage);
     }
+    if (m_loading) {
+        // The same scene too: it then completes at once after the running load, so each caller hears its own end.
+        platform::core::trace("Scene [" + scene + "] waits until the load in progress ends");
+        m_waiting.push_back({scene, nullptr, onComplete});
+        return;
+    }
+    m_onComplete = onComplete;
+    m_loadList.reset();
     loadScene(scene, false);
 }
 
 void AssetLoadHandler::loads(const std::shared_ptr<std::vector<std::string>>& scenes, const Function& onComplete)
 {
+    auto list = scenes ? scenes : std::make_shared<std::vector<std::string>>();
+    if (m_loading) {
+        platform::core::trace("A list of scenes waits until the load in progress ends");
+        m_waiting.push_back({std::nullopt, list, onComplete});
+        return;
+    }
     m_onComplete = onComplete;
-    m_loadList = scenes ? scenes : std::make_shared<std::vector<std::string>>();
+    m_loadList = list;
+    m_loading = true;
     nextOfList();
+}
+
+void AssetLoadHandler::endLoad()
+{
+    m_loading = false;
+    m_loadingScene.clear();
+    runWaiting();
+}
+
+void AssetLoadHandler::runWaiting()
+{
+    while (!m_loading && !m_waiting.empty()) {
+        auto next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (next.list) {
+            loads(next.list, next.onComplete);
+        } else {
+            load(*next.scene, next.onComplete);
+        }
+    }
 }
 
 void AssetLoadHandler::loadScene(const std::string& scene, bool fromList)
@@ -326,6 +393,8 @@ void AssetLoadHandler::loadScene(const std::string& scene, bool fromList)
         }
         return;
     }
+    m_loading = true;
+    m_loadingScene = scene;
     if (m_catalogue.at(scene).empty()) {
         platform::core::trace("경고 : Scene [" + scene + "]에는 Scene을 지정하고 어쌧이 하나도 할당되지 않았습니다.");
         auto self = this->self<AssetLoadHandler>();
@@ -383,8 +452,14 @@ void AssetLoadHandler::onSceneFailed(const std::string& scene, const std::string
         auto keep = entry->second;
         m_loaded.erase(entry);
         platform::loop::MainLoop::instance().post([keep] {});
+        // A downloaded file that cannot be read or decoded goes, so that the next start fetches it again.
+        if (auto* base = dynamic_cast<data::AssetLoaderBase*>(keep.get()); base && m_download) {
+            m_download->discard(base->currentFile());
+        }
     }
     m_loadList.reset();
+    assetsDamaged("scene " + scene + ": " + reason);
+    endLoad();
 }
 
 void AssetLoadHandler::nextOfList()
@@ -400,6 +475,11 @@ void AssetLoadHandler::nextOfList()
     m_loadList->pop_back();
     if (!m_catalogue.contains(scene)) {
         m_loadList.reset();
+        // The list ends here; what waits may go on when the error has been reported.
+        m_loading = false;
+        m_loadingScene.clear();
+        auto self = this->self<AssetLoadHandler>();
+        platform::loop::MainLoop::instance().post([self] { self->runWaiting(); });
         throw platform::core::Error(MissingSceneMessage + ". 로드 한 Scene : " + scene);
     }
     loadScene(scene, true);
@@ -409,16 +489,22 @@ void AssetLoadHandler::finishList()
 {
     auto onComplete = m_onComplete;
     m_loadList.reset();
+    m_loading = false;
+    m_loadingScene.clear();
     onComplete.call();
     dispatchEvent(platform::core::make<events::AssetEvent>(events::AssetEvent::ASSET_LOAD_COMPLETE));
+    runWaiting();
 }
 
 void AssetLoadHandler::completeSingle(const std::optional<std::string>& scene)
 {
     auto onComplete = m_onComplete;
+    m_loading = false;
+    m_loadingScene.clear();
     onComplete.call();
     dispatchEvent(platform::core::make<events::AssetEvent>(
         events::AssetEvent::ASSET_LOAD_COMPLETE, scene ? platform::core::Value(*scene) : platform::core::Value(nullptr)));
+    runWaiting();
 }
 
 void AssetLoadHandler::unload(const std::string& scene)
@@ -430,6 +516,11 @@ void AssetLoadHandler::unload(const std::string& scene)
     auto loader = entry->second;
     m_loaded.erase(entry);
     loader->dispose();
+    if (m_loading && scene == m_loadingScene) {
+        platform::core::trace("Scene [" + scene + "] was unloaded while it loaded: its load ends");
+        m_loadList.reset();
+        endLoad();
+    }
 }
 
 void AssetLoadHandler::unloads(const std::vector<std::string>& scenes)
@@ -503,6 +594,7 @@ void resetAssetLoadHandler()
         instance.reset();
     }
     resetAsyncTextureLoader();
+    core::download::testing::resetStallTimeout();
 }
 
 }  // namespace testing

@@ -9,6 +9,7 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -40,7 +41,8 @@ void resetAssetLoadHandler();
 
 // The pipeline's entry: from the configuration XML it chooses publish type, size, language and texture set,
 // fits the GPU layer's root, builds the scene catalogue and takes the road to scene "common" (through scene
-// "begin" and the download when the assets are not there yet). Scenes load on demand, one load at a time.
+// "begin" and the download when the assets are not there yet). Scenes load on demand, one load at a time: a load
+// asked for while another runs waits until that one has ended, so the first always completes.
 // A singleton (at()); it owns the download manager and one loader per loaded scene.
 class AssetLoadHandler final : public platform::events::EventDispatcher {
     struct Enforcer;
@@ -67,6 +69,9 @@ public:
     std::vector<std::string> loadedList() const;
 
     void downloadComplete();
+    // The assets cannot be used and no retry mends them: a debug line and "AssetManagerEvent/asset_damaged"
+    // with what failed (a text whose URLs are shown without credentials and query already).
+    void assetsDamaged(const std::string& what);
 
     double designWidth() const { return m_designWidth; }
     double designHeight() const { return m_designHeight; }
@@ -97,6 +102,7 @@ private:
     void fitGpuLayer();
     void buildCatalogue();
     void startDownload();
+    void registerReachability();
     void onConnected();
     void notConnectedAlert();
     void onAlertClosed(platform::events::Event& event);
@@ -108,6 +114,8 @@ private:
     void onSceneFailed(const std::string& scene, const std::string& reason);
     void nextOfList();
     void finishList();
+    void endLoad();
+    void runWaiting();
     void completeSingle(const std::optional<std::string>& scene);
     IAssetLoader& loaderFor(const std::string& scene, const std::string& className) const;
     platform::core::Function rootStart() const;
@@ -129,6 +137,15 @@ private:
     std::map<std::string, std::shared_ptr<IAssetLoader>> m_loaded;
     platform::core::Function m_onComplete;
     std::shared_ptr<std::vector<std::string>> m_loadList;
+    // One load or list load at a time: the scene in hand, and the loads asked for meanwhile, in order.
+    struct Waiting {
+        std::optional<std::string> scene;
+        std::shared_ptr<std::vector<std::string>> list;
+        platform::core::Function onComplete;
+    };
+    bool m_loading = false;
+    std::string m_loadingScene;
+    std::deque<Waiting> m_waiting;
     std::shared_ptr<core::DownloadManager> m_download;
     std::string m_storage;
     bool m_noEtc1 = false;

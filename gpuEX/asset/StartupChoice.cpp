@@ -120,8 +120,10 @@ StartupChoice::AlertTexts StartupChoice::notConnectedTexts(const std::string& la
          {"alerter", "Vous n'êtes pas connecté à un réseau. Veuillez vérifier la connexion de votre réseau et réessayez.",
           "Oui"}},
     };
-    auto found = texts.find(language);
-    return found == texts.end() ? AlertTexts{std::nullopt, std::nullopt, "Yes"} : found->second;
+    // "ko" is the language code of Korean, which the table keeps under "kr"; every other language reads English,
+    // so the alert is never blank.
+    auto found = texts.find(language == "ko" ? "kr" : language);
+    return found == texts.end() ? texts.at("en") : found->second;
 }
 
 std::vector<std::string> StartupChoice::split(const std::string& text, char separator)

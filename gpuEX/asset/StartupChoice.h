@@ -36,7 +36,8 @@ struct StartupChoice final {
         std::string button;
         bool operator==(const AlertTexts&) const = default;
     };
-    // The not-connected alert in the chosen language; an unlisted language has no title or message and "Yes".
+    // The not-connected alert in the chosen language ("ko" and "kr" read Korean); any language the table lacks
+    // reads English.
     static AlertTexts notConnectedTexts(const std::string& language);
 
     // The text split at the separator, empty parts left out.

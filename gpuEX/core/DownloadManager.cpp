@@ -5,6 +5,7 @@
 #include "gpuEX/core/download/AssetDownloadEvent.h"
 #include "gpuEX/core/download/AssetDownloadProxy.h"
 #include "gpuEX/types/PublishType.h"
+#include "gpuEX/events/AssetEvent.h"
 #include "gpuEX/utils/XmlText.h"
 #include "runtime/utils/StringUtil.h"
 
@@ -13,6 +14,8 @@
 #include "platform/core/Trace.h"
 #include "platform/fs/ApplicationFolders.h"
 #include "platform/fs/File.h"
+#include "platform/fs/SafePath.h"
+#include "platform/net/URLRequest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +52,7 @@ void DownloadManager::onMade()
     m_storage = m_isEmbed ? platform::fs::ApplicationFolders::installFolder()
                           : platform::fs::ApplicationFolders::storageFolder();
     checkDownloaded();
-    if (!m_downloaded && !m_isEmbed) {
+    if (!m_isEmbed) {
         buildList();
     }
 }
@@ -119,8 +122,12 @@ void DownloadManager::checkDownloaded()
 
 void DownloadManager::buildList()
 {
+    // A complete record is trusted only as far as the disk agrees: the list then holds what is missing.
+    const bool trusted = m_downloaded;
     if (!m_options.scenes) {
-        platform::core::trace("download set complete");
+        if (!trusted) {
+            platform::core::trace("download set complete");
+        }
         return;
     }
     std::string textureSet = m_options.noEtc1 ? "rbga" : "size" + platform::core::Value(m_options.size).toText();
@@ -150,7 +157,14 @@ void DownloadManager::buildList()
             }
         }
     }
-    platform::core::trace("download set complete");
+    if (trusted && !m_list.empty()) {
+        platform::core::trace("download: the record says complete, but " + std::to_string(m_list.size()) +
+                              " files are missing or of the wrong size: they are fetched again");
+        m_downloaded = false;
+    }
+    if (!m_downloaded) {
+        platform::core::trace("download set complete");
+    }
 }
 
 void DownloadManager::addFile(const XmlElement& file)
@@ -158,11 +172,24 @@ void DownloadManager::addFile(const XmlElement& file)
     double bytes = bytesOf(file);
     m_totalBytes += bytes;
     std::string url = file.attribute("url").value_or("");
-    if (std::find(m_finished.begin(), m_finished.end(), url) != m_finished.end()) {
-        m_loadedBytes += bytes;
-        return;
+    auto proxy = platform::core::make<AssetDownloadProxy>(m_serverURL, file, m_storage);
+    auto listed = std::find(m_finished.begin(), m_finished.end(), url);
+    if (m_downloaded || listed != m_finished.end()) {
+        if (proxy->onDisk()) {
+            m_loadedBytes += bytes;
+            // Listed from here on, so that a record written before the end keeps every file the disk holds.
+            if (listed == m_finished.end()) {
+                m_finished.push_back(url);
+            }
+            return;
+        }
+        platform::core::trace("download: " + platform::net::displayURL(url) +
+                              " is listed as finished but is missing or of the wrong size: it is fetched again");
+        if (listed != m_finished.end()) {
+            m_finished.erase(listed);
+        }
     }
-    m_list.push_back(platform::core::make<AssetDownloadProxy>(m_serverURL, file, m_storage));
+    m_list.push_back(std::move(proxy));
 }
 
 void DownloadManager::start()
@@ -181,6 +208,7 @@ void DownloadManager::startFile()
     const auto& proxy = m_list[m_place];
     proxy->addEventListener(AssetDownloadEvent::PROGRESS_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileProgress));
     proxy->addEventListener(AssetDownloadEvent::COMPLETE_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileComplete));
+    proxy->addEventListener(events::AssetEvent::ASSET_DAMAGED, Function::of(self, &DownloadManager::onFileDamaged));
     proxy->start();
 }
 
@@ -197,14 +225,20 @@ void DownloadManager::onFileProgress(platform::events::Event& event)
     }
 }
 
+void DownloadManager::letGo(AssetDownloadProxy& proxy)
+{
+    auto self = this->self<DownloadManager>();
+    proxy.removeEventListener(AssetDownloadEvent::PROGRESS_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileProgress));
+    proxy.removeEventListener(AssetDownloadEvent::COMPLETE_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileComplete));
+    proxy.removeEventListener(events::AssetEvent::ASSET_DAMAGED, Function::of(self, &DownloadManager::onFileDamaged));
+    proxy.dispose();
+}
+
 void DownloadManager::onFileComplete(platform::events::Event& /*event*/)
 {
     auto proxy = m_list[m_place];
     m_loadedBytes += proxy->byte();
-    auto self = this->self<DownloadManager>();
-    proxy->removeEventListener(AssetDownloadEvent::PROGRESS_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileProgress));
-    proxy->removeEventListener(AssetDownloadEvent::COMPLETE_ASSET_DOWNLOAD, Function::of(self, &DownloadManager::onFileComplete));
-    proxy->dispose();
+    letGo(*proxy);
     if (m_place + 1 >= m_list.size()) {
         finish();
         return;
@@ -215,6 +249,31 @@ void DownloadManager::onFileComplete(platform::events::Event& /*event*/)
     writeRecord(false, true);
     ++m_place;
     startFile();
+}
+
+void DownloadManager::onFileDamaged(platform::events::Event& event)
+{
+    auto proxy = m_list[m_place];
+    letGo(*proxy);
+    auto* notice = dynamic_cast<runtime::events::DataBaseEvent*>(&event);
+    std::string what = notice ? notice->data().toText() : platform::net::displayURL(proxy->url());
+    // No retry mends this: the download ends here and the handler says the assets are damaged.
+    auto handler = m_handler.lock();
+    m_handler.reset();
+    if (handler) {
+        handler->assetsDamaged(what);
+    }
+}
+
+void DownloadManager::discard(const std::filesystem::path& file)
+{
+    if (m_isEmbed || !platform::fs::SafePath::contains(m_storage, file)) {
+        return;
+    }
+    std::error_code ignored;
+    if (std::filesystem::remove(file, ignored)) {
+        platform::core::trace("download: " + file.string() + " is removed, so that the next start fetches it again");
+    }
 }
 
 void DownloadManager::finish()

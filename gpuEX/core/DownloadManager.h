@@ -25,7 +25,10 @@ class AssetDownloadProxy;
 }
 
 // Decides between embedded and downloaded assets, keeps the download record and downloads the missing files one
-// after another. Owned by the handler, which it knows weakly and lets go of after the last file.
+// after another. The record is trusted only as far as the disk agrees: a file it lists (or all of them, when it
+// says complete) that is missing or not of the configuration's size is fetched again. A file that no retry can
+// mend ends the download and the handler is told the assets are damaged. Owned by the handler, which it knows
+// weakly and lets go of after the last file.
 class DownloadManager final : public platform::core::Object {
 public:
     struct Options {
@@ -50,6 +53,9 @@ public:
 
     void checkDownloaded();
     void start();
+    // Removes a downloaded file that turned out damaged (it cannot be decoded), so that the next start fetches it
+    // again; a file outside the storage root, or embedded assets, are left alone.
+    void discard(const std::filesystem::path& file);
 
     double totalBytes() const { return m_totalBytes; }
     double loadedBytes() const { return m_loadedBytes; }
@@ -62,6 +68,9 @@ private:
     void startFile();
     void onFileProgress(platform::events::Event& event);
     void onFileComplete(platform::events::Event& event);
+    void onFileDamaged(platform::events::Event& event);
+    // Stops listening to a file's proxy and disposes it.
+    void letGo(download::AssetDownloadProxy& proxy);
     void finish();
     void writeRecord(bool complete, bool withList) const;
 

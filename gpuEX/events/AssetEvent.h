@@ -11,6 +11,9 @@ class AssetEvent : public runtime::events::DataBaseEvent {
 public:
     static inline const std::string INITIALIZED = "AssetManagerEvent/initialized";
     static inline const std::string ASSET_LOAD_COMPLETE = "AssetManagerEvent/asset_load_complete";
+    // The assets cannot be used (a file name the storage folder refuses, a file that cannot be read or
+    // decoded ...): no retry helps. The data names the file and the reason.
+    static inline const std::string ASSET_DAMAGED = "AssetManagerEvent/asset_damaged";
 
     using DataBaseEvent::DataBaseEvent;
 };

@@ -111,7 +111,7 @@ public:
         m_released += n;
         m_changed.notify_all();
     }
-    // Pieces that have gone out so far.
+    // Pieces of trickled bodies that have gone out so far.
     int piecesSent()
     {
         std::lock_guard lock(m_mutex);
@@ -219,8 +219,10 @@ private:
             if (!sendAll(fd, body.substr(at, piece))) {
                 return;
             }
-            std::lock_guard lock(m_mutex);
-            ++m_piecesSent;
+            if (reply.trickle > 0) {
+                std::lock_guard lock(m_mutex);
+                ++m_piecesSent;
+            }
         }
     }
 

@@ -40,6 +40,7 @@ void AssetLoaderBase::readFile(const std::filesystem::path& path,
                                std::function<void(std::vector<std::uint8_t>)> onBytes)
 {
     std::uint64_t generation = ++m_generation;
+    m_currentFile = path;
     auto stream = platform::core::make<platform::fs::FileStream>();
     m_stream = stream;
     auto self = this->self<AssetLoaderBase>();
@@ -141,11 +142,13 @@ void AssetLoaderBase::finishScene()
     }
 }
 
-void AssetLoaderBase::fail(const std::string& reason)
+void AssetLoaderBase::fail(const std::string& why)
 {
     if (m_stopped) {
         return;
     }
+    std::string file = m_currentFile.string();
+    std::string reason = file.empty() || why.find(file) != std::string::npos ? why : file + ": " + why;
     platform::core::trace(reason);
     m_stopped = true;
     dropReadingState();

@@ -48,8 +48,12 @@ public:
         const std::string& className) const override;
     std::optional<platform::display::Point> getResetPoint(const std::string& className) const override;
 
+    // The file read last (the one in hand when a load fails); empty before the first read.
+    const std::filesystem::path& currentFile() const { return m_currentFile; }
+
 protected:
-    // Reads a whole file asynchronously; onBytes runs on a later turn. A failure ends the scene load.
+    // Reads a whole file asynchronously; onBytes runs on a later turn. A failure ends the scene load; its reason
+    // names the file in hand.
     void readFile(const std::filesystem::path& path, std::function<void(std::vector<std::uint8_t>)> onBytes);
     // Uploads one texture file; onTexture gets the finished texture on a later turn.
     void uploadTexture(const std::vector<std::uint8_t>& bytes,
@@ -76,6 +80,7 @@ private:
     bool m_stopped = false;
     std::uint64_t m_generation = 0;  // counts reads; a notice of a dropped read is ignored
     std::shared_ptr<platform::fs::FileStream> m_stream;
+    std::filesystem::path m_currentFile;
     std::vector<std::shared_ptr<utils::TextureAtlasEx>> m_atlases;
     std::vector<std::vector<std::string>> m_classes;  // the class names of each atlas's `classes` element
     std::map<std::string, std::shared_ptr<platform::gpu::Texture>> m_singles;

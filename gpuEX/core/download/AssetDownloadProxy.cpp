@@ -1,9 +1,11 @@
 #include "gpuEX/core/download/AssetDownloadProxy.h"
 
 #include "gpuEX/core/download/AssetDownloadEvent.h"
+#include "gpuEX/events/AssetEvent.h"
 #include "gpuEX/utils/XmlText.h"
 #include "runtime/basic/Basic.h"
 #include "runtime/basic/events/NativeAlertEvent.h"
+#include "runtime/types/OSType.h"
 
 #include "platform/core/Error.h"
 #include "platform/core/Function.h"
@@ -19,6 +21,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <vector>
 
 namespace gpuEX::core::download {
 
@@ -34,7 +38,58 @@ bool isHttp(const std::string& url)
     return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
+double& stallSetting()
+{
+    static double ms = AssetDownloadProxy::DEFAULT_STALL_TIMEOUT_MS;
+    return ms;
+}
+
+// Only phones and tablets have the native alert that asks to try again.
+bool canAsk()
+{
+    return (runtime::types::OSType::isIOS() || runtime::types::OSType::isAndroid()) &&
+           runtime::basic::Basic::to()->context() != nullptr;
+}
+
+// A write cut off by the end of the process leaves its temporary file beside the file (".name.tmp-XXXXXX", as
+// FileStream names it): it goes before the file is fetched again, so kills leave no growing heap behind.
+void removeLeftovers(const std::filesystem::path& path)
+{
+    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->path().filename().string().rfind(prefix, 0) == 0 && entry->is_regular_file(ignored)) {
+            found.push_back(entry->path());
+        }
+    }
+    for (const auto& leftover : found) {
+        std::filesystem::remove(leftover, error);
+    }
+}
+
 }  // namespace
+
+double AssetDownloadProxy::stallTimeout()
+{
+    return stallSetting();
+}
+
+void AssetDownloadProxy::stallTimeout(double ms)
+{
+    stallSetting() = ms > 0 ? ms : DEFAULT_STALL_TIMEOUT_MS;
+}
+
+namespace testing {
+
+void resetStallTimeout()
+{
+    stallSetting() = AssetDownloadProxy::DEFAULT_STALL_TIMEOUT_MS;
+}
+
+}  // namespace testing
 
 AssetDownloadProxy::AssetDownloadProxy(std::string serverURL, runtime::net::XmlElement file,
                                        std::filesystem::path storage)
@@ -69,21 +124,52 @@ std::filesystem::path AssetDownloadProxy::target() const
     return platform::fs::SafePath::join(m_storage, folder + m_file.attribute("name").value_or(""));
 }
 
+bool AssetDownloadProxy::onDisk() const
+{
+    try {
+        std::error_code error;
+        auto size = std::filesystem::file_size(target(), error);
+        return !error && std::filesystem::is_regular_file(target(), error) && static_cast<double>(size) == byte();
+    } catch (const platform::core::Error&) {
+        return false;
+    }
+}
+
+std::string AssetDownloadProxy::shownURL() const
+{
+    return platform::net::displayURL(m_serverURL + url());
+}
+
 void AssetDownloadProxy::start()
 {
     stopStream();
     stopWrite();
     std::string address = m_serverURL + url();
     if (!isHttp(address)) {
-        failed("The asset server address " + platform::net::displayURL(address) + " is no http or https URL");
+        damaged("the asset server address " + shownURL() + " is no http or https URL");
         return;
     }
+    if (std::isnan(utils::XmlText::number(m_file, "byte")) || utils::XmlText::number(m_file, "byte") < 0) {
+        damaged("the configuration gives the file no size in bytes");
+        return;
+    }
+    try {
+        removeLeftovers(target());
+    } catch (const platform::core::Error& error) {
+        damaged(error.message());
+        return;
+    }
+    platform::net::URLRequest request(address);
+    request.timeout(platform::net::URLRequest::NO_TIMEOUT);
+    request.stallTimeout(stallTimeout());
+    // A reply longer than the file can be is refused while it comes; 0 bytes fall back to the client's cap.
+    request.maxBodyBytes(static_cast<std::uint64_t>(byte()));
     auto self = this->self<AssetDownloadProxy>();
     m_stream = platform::core::make<platform::net::URLStream>();
     m_stream->addEventListener(platform::events::ProgressEvent::PROGRESS, Function::of(self, &AssetDownloadProxy::onProgress));
     m_stream->addEventListener("complete", Function::of(self, &AssetDownloadProxy::onStreamComplete));
     m_stream->addEventListener(platform::events::IOErrorEvent::IO_ERROR, Function::of(self, &AssetDownloadProxy::onStreamError));
-    m_stream->load(platform::net::URLRequest(address));
+    m_stream->load(request);
 }
 
 void AssetDownloadProxy::onProgress(platform::events::Event& /*event*/)
@@ -97,6 +183,12 @@ void AssetDownloadProxy::onStreamComplete(platform::events::Event& /*event*/)
 {
     auto bytes = m_stream->readBytes();
     stopStream();
+    // A captive portal's page, a short or a cut reply: nothing of it is written.
+    if (static_cast<double>(bytes.size()) != byte()) {
+        failed("the reply of " + shownURL() + " has " + std::to_string(bytes.size()) + " bytes where " +
+               platform::core::Value(byte()).toText() + " were expected");
+        return;
+    }
     writeFile(bytes);
 }
 
@@ -106,7 +198,7 @@ void AssetDownloadProxy::writeFile(const std::vector<std::uint8_t>& bytes)
     try {
         path = target();
     } catch (const platform::core::Error& error) {
-        failed(error.message());
+        damaged(error.message());
         return;
     }
     auto self = this->self<AssetDownloadProxy>();
@@ -139,21 +231,36 @@ void AssetDownloadProxy::onWriteError(platform::events::Event& event)
 void AssetDownloadProxy::onStreamError(platform::events::Event& event)
 {
     auto* error = dynamic_cast<platform::events::IOErrorEvent*>(&event);
+    std::string reason = m_stream && !m_stream->failureReason().empty() ? m_stream->failureReason() : "";
     stopStream();
-    failed(error ? error->text() : event.type());
+    failed((error ? error->text() : event.type()) + (reason.empty() ? "" : ": " + reason));
 }
 
 void AssetDownloadProxy::failed(const std::string& reason)
 {
+    // Every reason is made of texts whose URLs are shown without credentials and query already; it is not cut
+    // again, as "Error #2032" and the like hold the characters that end a URL.
+    const std::string& shown = reason;
     platform::core::trace("커넥션 실패");
-    platform::core::trace(reason);
+    platform::core::trace(shown);
     if (m_waitingForAlert) {
+        return;
+    }
+    if (!canAsk()) {
+        platform::core::trace("download: " + platform::net::displayURL(url()) + " failed (" + shown +
+                              ") and the download stopped: no alert can ask to try again");
         return;
     }
     m_waitingForAlert = true;
     const auto& basic = runtime::basic::Basic::to();
     basic->addEventListener(NativeAlertEvent::CLOSED, Function::of(self<AssetDownloadProxy>(), &AssetDownloadProxy::onAlertClosed));
     basic->showAlert("Alert", "Network connection failed\nTry agin?", {"Yes", "No"});
+}
+
+void AssetDownloadProxy::damaged(const std::string& reason)
+{
+    dispatchEvent(platform::core::make<events::AssetEvent>(
+        events::AssetEvent::ASSET_DAMAGED, platform::core::Value(platform::net::displayURL(url()) + ": " + reason)));
 }
 
 void AssetDownloadProxy::onAlertClosed(platform::events::Event& event)

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -30,15 +31,22 @@ const std::string HeroXml = R"(<TextureAtlas>
     <classes><c name="hero"/><c name="flag"/></classes></TextureAtlas>)";
 
 // A configuration for every publish type whose scene "begin" and "common" each hold one file group, and whose
-// scene "empty" holds nothing. Scene "common" has a "commonLang" group and an "en" group.
-std::string config(const std::string& type, const std::string& server = "http://127.0.0.1:1/", const std::string& version = "v1")
+// scene "empty" holds nothing. Scene "common" has a "commonLang" group and an "en" group. A file's `byte` is its
+// size in `sizes` (by url), else 100, 200 and 300 for the atlas and the two textures.
+std::string config(const std::string& type, const std::string& server = "http://127.0.0.1:1/", const std::string& version = "v1",
+                   const std::map<std::string, std::size_t>& sizes = {})
 {
-    auto group = [](const std::string& folder, const std::string& name) {
+    auto group = [&](const std::string& folder, const std::string& name) {
         std::string base = "assets/" + folder;
-        return "<" + name + "><f type=\"xml\" url=\"" + base + "/" + name + ".xml\" path=\"" + base + "\" name=\"" + name +
-               ".xml\" byte=\"100\"/><f url=\"" + base + "/" + name + "0.atf\" path=\"" + base + "\" name=\"" + name +
-               "0.atf\" byte=\"200\"/><f url=\"" + base + "/" + name + "1.atf\" path=\"" + base + "\" name=\"" + name +
-               "1.atf\" byte=\"300\"/></" + name + ">";
+        auto file = [&](const std::string& fileName, const std::string& fallback, bool xml) {
+            std::string url = base + "/" + fileName;
+            auto size = sizes.find(url);
+            return std::string("<f") + (xml ? " type=\"xml\"" : "") + " url=\"" + url + "\" path=\"" + base +
+                   "\" name=\"" + fileName + "\" byte=\"" +
+                   (size == sizes.end() ? fallback : std::to_string(size->second)) + "\"/>";
+        };
+        return "<" + name + ">" + file(name + ".xml", "100", true) + file(name + "0.atf", "200", false) +
+               file(name + "1.atf", "300", false) + "</" + name + ">";
     };
     std::string sets = "<size1024><begin><commonLang>" + group("begin", "intro") + "</commonLang></begin><common><commonLang>" +
                        group("common", "hero") + "</commonLang><en>" + group("en", "word") + "</en></common></size1024>";
@@ -148,6 +156,30 @@ TEST_F(AssetLoadHandlerTest, LoadsTakeTheListLastFirstAndEmptyScenesCompleteAFra
     EXPECT_EQ(handler()->loadedList(), (std::vector<std::string>{"common", "empty"}));
 }
 
+TEST_F(AssetLoadHandlerTest, ASecondLoadWaitsUntilTheFirstHasCompletedInEitherOrder)
+{
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"common", "begin"}, {"begin", "common"}, {"common", "common"}}) {
+        SCOPED_TRACE(first + " then " + second);
+        resetPipeline();
+        writeAllInstalled();
+        auto main = start(config("embed"));
+        ASSERT_TRUE(platform::net::testing::pumpUntil([&] { return !main->calls.empty(); }, 200, 0));
+        handler()->unload("common");
+        events.clear();
+        listen(gpuEX::events::AssetEvent::ASSET_LOAD_COMPLETE);
+        std::vector<std::string> done;
+        handler()->load(first, Function::of(log, "first", [&] { done.push_back(first); }));
+        handler()->load(second, Function::of(log, "second", [&] { done.push_back(second); }));
+        EXPECT_TRUE(trace.contains("Scene [" + second + "] waits until the load in progress ends"));
+        ASSERT_TRUE(platform::net::testing::pumpUntil([&] { return done.size() == 2; }, 200, 0));
+        EXPECT_EQ(done, (std::vector<std::string>{first, second}));
+        EXPECT_EQ(events, (std::vector<std::string>{"AssetManagerEvent/asset_load_complete " + first,
+                                                    "AssetManagerEvent/asset_load_complete " + second}));
+        std::set<std::string> loaded{first, second};
+        EXPECT_EQ(handler()->loadedList(), (std::vector<std::string>(loaded.begin(), loaded.end())));
+    }
+}
+
 TEST_F(AssetLoadHandlerTest, UnknownScenesAndLookUpsOnUnloadedScenesThrowTheirMessages)
 {
     writeAllInstalled();
@@ -236,6 +268,17 @@ protected:
         });
         server.start();
     }
+    // The configuration with the served files' sizes.
+    std::string served(const std::string& type, const std::string& version = "v1")
+    {
+        std::map<std::string, std::size_t> sizes;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_served)) {
+            if (entry.is_regular_file()) {
+                sizes[std::filesystem::relative(entry.path(), m_served).string()] = entry.file_size();
+            }
+        }
+        return config(type, server.url("/"), version, sizes);
+    }
     std::vector<std::string> requestedPaths()
     {
         std::lock_guard lock(m_mutex);
@@ -268,7 +311,7 @@ TEST_F(DownloadRoadTest, DownloadsEveryMissingFileThenLoadsCommonFromStorage)
 {
     listen(gpuEX::core::download::AssetDownloadEvent::COMPLETE_ASSET_DOWNLOAD);
     listen(gpuEX::events::AssetEvent::ASSET_LOAD_COMPLETE);
-    auto main = start(config("all", server.url("/")));
+    auto main = start(served("all"));
     ASSERT_TRUE(pumpUntilStarted(main));
     EXPECT_EQ(main->calls, (std::vector<std::string>{"initializeDownload", "start"}));
     EXPECT_EQ(requestedPaths().size(), 6u);
@@ -289,7 +332,7 @@ TEST_F(DownloadRoadTest, ARecordResumesWithTheMissingFilesAndCountsTheListedByte
           std::string("<downloadInfo version=\"v1\" complete=\"false\"><downloaded><url>assets/common/hero.xml</url>"
                       "<url>assets/common/hero0.atf</url></downloaded></downloadInfo>"));
     listen(gpuEX::core::download::AssetDownloadEvent::PROGRESS_ASSET_DOWNLOAD);
-    auto main = start(config("all", server.url("/")));
+    auto main = start(served("all"));
     ASSERT_TRUE(pumpUntilStarted(main));
     EXPECT_EQ(requestedPaths().size(), 4u);
     EXPECT_EQ(requestedPaths().front(), "assets/common/hero1.atf");
@@ -304,7 +347,7 @@ TEST_F(DownloadRoadTest, ARecordListingEverythingFinishesAtOnceAndANewVersionSta
                       "<url>assets/common/hero0.atf</url><url>assets/common/hero1.atf</url><url>assets/en/word.xml</url>"
                       "<url>assets/en/word0.atf</url><url>assets/en/word1.atf</url></downloaded></downloadInfo>"));
     write(storage() / "assets" / "stale.bin", std::string("old"));
-    auto main = start(config("all", server.url("/"), "v2"));
+    auto main = start(served("all", "v2"));
     ASSERT_TRUE(pumpUntilStarted(main));
     EXPECT_FALSE(std::filesystem::exists(storage() / "assets" / "stale.bin"));
     EXPECT_EQ(requestedPaths().size(), 6u);
@@ -318,7 +361,7 @@ TEST_F(DownloadRoadTest, ARecordOfThisVersionListingEverythingButIncompleteNeeds
           std::string("<downloadInfo version=\"v1\" complete=\"false\"><downloaded><url>assets/common/hero.xml</url>"
                       "<url>assets/common/hero0.atf</url><url>assets/common/hero1.atf</url><url>assets/en/word.xml</url>"
                       "<url>assets/en/word0.atf</url><url>assets/en/word1.atf</url></downloaded></downloadInfo>"));
-    auto main = start(config("all", server.url("/")));
+    auto main = start(served("all"));
     ASSERT_TRUE(pumpUntilStarted(main));
     EXPECT_TRUE(requestedPaths().empty());
     EXPECT_EQ(record(), std::vector<std::string>{"<downloadInfo version=\"v1\" complete=\"true\"/>"});
@@ -327,7 +370,7 @@ TEST_F(DownloadRoadTest, ARecordOfThisVersionListingEverythingButIncompleteNeeds
 TEST_F(DownloadRoadTest, LanguageDownloadsReadCommonLangFromTheInstallFolder)
 {
     writeGroup(install(), "common", "hero");
-    auto main = start(config("language", server.url("/")));
+    auto main = start(served("language"));
     ASSERT_TRUE(pumpUntilStarted(main));
     EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"assets/en/word.xml", "assets/en/word0.atf", "assets/en/word1.atf"}));
     const auto& units = handler()->catalogue().at("common");
@@ -340,7 +383,7 @@ TEST_F(DownloadRoadTest, AFailedFileAsksAndYesTriesItAgain)
     device("iPhone OS 6.1");
     runtime::managers::NetworkProbeSetting::targetURL(server.url("/probe"));
     failFirst = true;
-    auto main = start(config("all", server.url("/")));
+    auto main = start(served("all"));
     ASSERT_TRUE(platform::net::testing::pumpUntil([&] { return !alerts.empty(); }));
     EXPECT_TRUE(trace.contains("커넥션 실패"));
     ASSERT_EQ(alerts.size(), 1u);
@@ -357,7 +400,7 @@ TEST_F(DownloadRoadTest, AnsweringNoToAFailedFileQuitsTheApplication)
     device("iPhone OS 6.1");
     runtime::managers::NetworkProbeSetting::targetURL(server.url("/probe"));
     failFirst = true;
-    auto main = start(config("all", server.url("/")));
+    auto main = start(served("all"));
     ASSERT_TRUE(platform::net::testing::pumpUntil([&] { return !alerts.empty(); }));
     closeAlert(1);
     stepFrames(2);
@@ -370,7 +413,7 @@ TEST_F(DownloadRoadTest, OfflineDevicesAreAskedInTheirLanguageUntilTheNetworkAns
     device("iPhone OS 6.1");
     runtime::managers::NetworkProbeSetting::targetURL("ftp://offline.invalid/");
     platform::system::Capabilities::override({.language = "ko"});
-    std::string text = config("all", server.url("/"));
+    std::string text = served("all");
     text.replace(text.find("<langs>en,ko</langs>"), 20, "<langs>en,kr</langs>");
     text.replace(text.find("<en>"), 4, "<kr>");
     text.replace(text.find("</en>"), 5, "</kr>");
@@ -380,9 +423,9 @@ TEST_F(DownloadRoadTest, OfflineDevicesAreAskedInTheirLanguageUntilTheNetworkAns
     EXPECT_EQ(alerts[0][1].toText(), "알림");
     EXPECT_EQ(alerts[0][2].toText(), "예");
     EXPECT_TRUE(main->calls.empty());
+    // The network comes back; "Try again" probes at once, without waiting for the system to report a change.
     runtime::managers::NetworkObserver::to()->changeTargetURL(server.url("/probe"));
-    platform::net::NetworkInfo::networkInfo()->dispatchEvent(platform::core::make<platform::events::Event>("networkChange"));
-    ASSERT_TRUE(platform::net::testing::pumpUntil([] { return runtime::managers::NetworkObserver::to()->connected(); }));
+    stepFrames(2);
     EXPECT_TRUE(main->calls.empty());
     closeAlert(0);
     ASSERT_TRUE(platform::net::testing::pumpUntil([&] { return !main->calls.empty(); }));

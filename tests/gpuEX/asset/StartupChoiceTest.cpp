@@ -74,7 +74,11 @@ TEST(StartupChoice, DevicesAndAlertTextsAreLookedUpExactly)
     EXPECT_TRUE(StartupChoice::isNoEtc1Device("cosmo_MEA-XXX"));
     EXPECT_FALSE(StartupChoice::isNoEtc1Device("galaxy nexus"));
     EXPECT_EQ(StartupChoice::notConnectedTexts("kr").button, "예");
-    EXPECT_EQ(StartupChoice::notConnectedTexts("ko"), (StartupChoice::AlertTexts{std::nullopt, std::nullopt, "Yes"}));
+    EXPECT_EQ(StartupChoice::notConnectedTexts("ko"), StartupChoice::notConnectedTexts("kr"));
+    for (const std::string language : {"es", "", "en-US"}) {
+        EXPECT_EQ(StartupChoice::notConnectedTexts(language), StartupChoice::notConnectedTexts("en")) << language;
+    }
+    EXPECT_EQ(StartupChoice::notConnectedTexts("pt").title, "Alert") << "never blank";
 }
 
 }  // namespace

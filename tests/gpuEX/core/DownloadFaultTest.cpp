@@ -1,0 +1,501 @@
+// The download road against a loopback asset server that misbehaves: captive portals, short, cut and oversize
+// replies, error statuses, slow trickles and stalls, a server that is down and then up, kills mid-download.
+#include "gpuEX/core/DownloadManager.h"
+#include "gpuEX/core/download/AssetDownloadEvent.h"
+#include "gpuEX/core/download/AssetDownloadProxy.h"
+#include "gpuEX/events/AssetEvent.h"
+#include "tests/gpuEX/PipelineFixture.h"
+#include "tests/support/FaultServer.h"
+
+#include "runtime/managers/NetworkObserver.h"
+
+#include "platform/fs/FileIO.h"
+#include "platform/gpu/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace {
+
+using gpuEX::core::download::AssetDownloadProxy;
+using support::FaultServer;
+using Fault = std::function<FaultServer::Reply(const std::string& body)>;
+
+const std::string Secret = "s3cr3t-t0ken";
+const std::string SecretName = "qvuser";
+
+const std::string AtlasXml = R"(<TextureAtlas>
+    <SubTexture name="hero_1" x="0" y="0" width="4" height="4"/>
+    <SubTexture name="hero_2" canvasIndex="1" x="0" y="0" width="4" height="4"/>
+    <classes><c name="hero"/></classes></TextureAtlas>)";
+
+// The faults a test hands the server, each for one request of a file.
+FaultServer::Reply portal(const std::string&)
+{
+    return FaultServer::Reply::of("<html><body>Sign in to the hotel network, " + SecretName + " " + Secret +
+                                      "</body></html>",
+                                  "text/html");
+}
+FaultServer::Reply shortUnsized(const std::string& body)
+{
+    auto reply = FaultServer::Reply::of(body.substr(0, body.size() / 2));
+    reply.length = FaultServer::Reply::Length::None;
+    return reply;
+}
+FaultServer::Reply cut(const std::string& body)
+{
+    auto reply = FaultServer::Reply::of(body);
+    reply.cutAfter = body.size() / 2;
+    return reply;
+}
+FaultServer::Reply serverError(const std::string&)
+{
+    auto reply = FaultServer::Reply::of("busy", "text/plain");
+    reply.status = 500;
+    return reply;
+}
+FaultServer::Reply oversize(const std::string& body)
+{
+    return FaultServer::Reply::of(body + std::string(1 << 20, 'z'));
+}
+FaultServer::Reply trickled(const std::string& body)
+{
+    auto reply = FaultServer::Reply::of(body);
+    reply.trickle = 512 * 1024;
+    return reply;
+}
+FaultServer::Reply dribbled(const std::string& body)
+{
+    auto reply = FaultServer::Reply::of(body);
+    reply.trickle = 16;
+    return reply;
+}
+
+// A pipeline whose scene "common" downloads two file groups from a fault server: "hero" (commonLang) and
+// "word" (en), whose first texture is a 1024 x 1024 texture of 4 MiB. Scene "begin" is installed.
+class DownloadFaultTest : public gpuextest::PipelineTest {
+protected:
+    DownloadFaultTest()
+    {
+        served["assets/common/hero.xml"] = AtlasXml;
+        served["assets/common/hero0.atf"] = bytes(atf(0xFFFF0000));
+        served["assets/common/hero1.atf"] = bytes(atf(0xFF0000FF));
+        served["assets/en/word.xml"] = "<a><SubTexture name=\"word_0\" x=\"0\" y=\"0\" width=\"2\" height=\"2\"/><classes><c name=\"word\"/></classes></a>";
+        served["assets/en/word0.atf"] = bytes(atf(0xFF00FF00, 1024));
+        write(install() / "assets/begin/intro.xml", AtlasXml);
+        write(install() / "assets/begin/intro0.atf", atf());
+        write(install() / "assets/begin/intro1.atf", atf());
+    }
+    ~DownloadFaultTest() override { resetPipeline(); }
+
+    static std::string bytes(const std::vector<std::uint8_t>& data) { return {data.begin(), data.end()}; }
+
+    // Every file of scene "common", in download order.
+    static std::vector<std::string> files()
+    {
+        return {"assets/common/hero.xml", "assets/common/hero0.atf", "assets/common/hero1.atf", "assets/en/word.xml",
+                "assets/en/word0.atf"};
+    }
+
+    // The next requests of the file get these faults, one each; later ones get the file.
+    void faults(const std::string& url, std::vector<Fault> list)
+    {
+        std::lock_guard lock(m_mutex);
+        m_faults[url].insert(m_faults[url].end(), list.begin(), list.end());
+    }
+
+    FaultServer::Reply answer(const FaultServer::Request& request)
+    {
+        std::string url = request.path.substr(1);
+        if (url == "probe") {
+            return FaultServer::Reply::of("");
+        }
+        std::lock_guard lock(m_mutex);
+        auto found = served.find(url);
+        if (found == served.end()) {
+            auto reply = FaultServer::Reply::of("not here", "text/plain");
+            reply.status = 404;
+            return reply;
+        }
+        auto& queue = m_faults[url];
+        if (!queue.empty()) {
+            auto fault = queue.front();
+            queue.pop_front();
+            return fault(found->second);
+        }
+        return FaultServer::Reply::of(found->second);
+    }
+
+    // The configuration of the served files; `entry` tweaks a file's element text (its url, its name).
+    std::string config(const std::string& base, const std::function<std::string(const std::string&)>& entry = {}) const
+    {
+        auto file = [&](const std::string& url, bool xml) {
+            auto slash = url.rfind('/');
+            std::string text = std::string("<f") + (xml ? " type=\"xml\"" : "") + " url=\"" + url + "\" path=\"" +
+                               url.substr(0, slash) + "\" name=\"" + url.substr(slash + 1) + "\" byte=\"" +
+                               std::to_string(served.at(url).size()) + "\"/>";
+            return entry ? entry(text) : text;
+        };
+        auto intro = [](const std::string& name, bool xml) {
+            return std::string("<f") + (xml ? " type=\"xml\"" : "") + " url=\"assets/begin/" + name +
+                   "\" path=\"assets/begin\" name=\"" + name + "\" byte=\"1\"/>";
+        };
+        std::string sets = "<size1024><begin><commonLang><intro>" + intro("intro.xml", true) + intro("intro0.atf", false) +
+                           intro("intro1.atf", false) + "</intro></commonLang></begin><common><commonLang><hero>" +
+                           file("assets/common/hero.xml", true) + file("assets/common/hero0.atf", false) +
+                           file("assets/common/hero1.atf", false) + "</hero></commonLang><en><word>" +
+                           file("assets/en/word.xml", true) + file("assets/en/word0.atf", false) +
+                           "</word></en></common></size1024>";
+        return "<config><scene>begin,common</scene><assetVersion>v1</assetVersion><designData base=\"w\"><designFormat "
+               "width=\"512\" height=\"384\"/></designData><sizes><win_osx>1024</win_osx><ios>1024</ios></sizes>"
+               "<langs>en,ko</langs><langDefault>en</langDefault><download url=\"" + base +
+               "\"><e><os>win</os><type>all</type></e><e><os>ios</os><type>all</type></e></download><scenes><win_osx>" +
+               sets + "</win_osx><ios>" + sets + "</ios></scenes></config>";
+    }
+
+    // An iPhone, whose reachability probe asks the fault server.
+    void phone()
+    {
+        device("iPhone OS 6.1");
+        runtime::managers::NetworkProbeSetting::targetURL(server.url("/probe"));
+    }
+
+    bool pumpUntil(const std::function<bool()>& done) { return platform::net::testing::pumpUntil(done); }
+    bool started(const std::shared_ptr<gpuextest::TestMain>& main) const
+    {
+        return main && !main->calls.empty() && main->calls.back() == "start";
+    }
+    std::string record() const
+    {
+        auto path = storage() / "downloadInfo.xml";
+        return std::filesystem::exists(path) ? platform::fs::FileIO::readText(path) : "";
+    }
+    // Every served file is on disk with exactly the served bytes (compared by hash).
+    void expectAllOnDisk() const
+    {
+        for (const auto& url : files()) {
+            auto path = storage() / url;
+            ASSERT_TRUE(std::filesystem::exists(path)) << url;
+            EXPECT_EQ(std::hash<std::string>()(bytes(platform::fs::FileIO::readBytes(path))),
+                      std::hash<std::string>()(served.at(url)))
+                << url;
+        }
+    }
+    // The names under the storage root's assets folder, temporary files included.
+    std::vector<std::string> assetNames() const
+    {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        if (std::filesystem::exists(storage() / "assets")) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(storage() / "assets", ignored)) {
+                if (entry.is_regular_file()) {
+                    names.push_back(std::filesystem::relative(entry.path(), storage()).string());
+                }
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void listenDamaged()
+    {
+        handler()->addEventListener(gpuEX::events::AssetEvent::ASSET_DAMAGED,
+                                    platform::core::Function::of(damageLog, "damaged", [this](platform::events::Event& event) {
+                                        auto* notice = dynamic_cast<runtime::events::DataBaseEvent*>(&event);
+                                        damaged.push_back(notice ? notice->data().toText() : "");
+                                    }));
+    }
+
+    // As if the process ended here and started again: every singleton and pending task goes; the folders stay.
+    void restartProcess()
+    {
+        resetPipeline();
+        resetRuntime();
+        platform::loop::testing::resetMainLoop();
+        platform::system::Capabilities::override({.os = "Windows 10"});
+        platform::system::ApplicationDescriptor descriptor;
+        descriptor.initialWindow.aspectRatio = "landscape";
+        platform::system::NativeApplication::nativeApplication()->applicationDescriptor(descriptor);
+    }
+
+    void listenProgress()
+    {
+        handler()->addEventListener(gpuEX::core::download::AssetDownloadEvent::PROGRESS_ASSET_DOWNLOAD,
+                                    platform::core::Function::of(damageLog, "progress", [this](platform::events::Event& event) {
+                                        if (auto* p = dynamic_cast<gpuEX::core::download::AssetDownloadEvent*>(&event)) {
+                                            progressed = p->bytesLoaded();
+                                        }
+                                    }));
+    }
+
+    std::map<std::string, std::string> served;
+    std::mutex m_mutex;
+    std::map<std::string, std::deque<Fault>> m_faults;
+    std::shared_ptr<runtime::testing::CallLog> damageLog = platform::core::make<runtime::testing::CallLog>();
+    std::vector<std::string> damaged;
+    double progressed = 0;
+    // Last, so that it stops before what its handler reads goes.
+    FaultServer server{[this](const FaultServer::Request& request) { return answer(request); }};
+};
+
+TEST_F(DownloadFaultTest, AWrongReplyIsAFailedFileThatIsNeitherWrittenNorRecorded)
+{
+    phone();
+    const std::vector<std::pair<std::string, Fault>> wrong = {
+        {"a captive portal's page", portal}, {"a short reply without a length", shortUnsized},
+        {"a reply cut short", cut},         {"a server error", serverError},
+        {"a reply larger than the file", oversize},
+    };
+    std::vector<Fault> list;
+    for (const auto& [name, fault] : wrong) {
+        list.push_back(fault);
+    }
+    faults("assets/common/hero0.atf", list);
+    auto main = start(config(server.url("/")));
+    for (std::size_t i = 0; i < wrong.size(); ++i) {
+        SCOPED_TRACE(wrong[i].first);
+        ASSERT_TRUE(pumpUntil([&] { return alerts.size() == i + 1; }));
+        EXPECT_EQ(alerts.back()[0].toText(), "Network connection failed\nTry agin?");
+        EXPECT_EQ(assetNames(), std::vector<std::string>{"assets/common/hero.xml"}) << "nothing under the file's name";
+        EXPECT_EQ(record().find("hero0.atf"), std::string::npos);
+        closeAlert(0);
+    }
+    EXPECT_TRUE(trace.contains("the reply is larger than its limit of " + std::to_string(served["assets/common/hero0.atf"].size()) + " bytes"));
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    expectAllOnDisk();
+    EXPECT_EQ(server.count("/assets/common/hero0.atf"), 6);
+    EXPECT_EQ(record(), "<downloadInfo version=\"v1\" complete=\"true\"/>");
+}
+
+TEST_F(DownloadFaultTest, TheRecordIsTrustedOnlyAsFarAsTheDiskAgrees)
+{
+    const std::string head = "<downloadInfo version=\"v1\" complete=\"false\"><downloaded><url>assets/common/hero.xml</url>"
+                             "<url>assets/common/hero0.atf</url>";
+    // A record, and the record written once the first missing file is back: it lists every file the disk holds.
+    const std::vector<std::pair<std::string, std::string>> records = {
+        {"<downloadInfo version=\"v1\" complete=\"true\"/>",
+         head + "<url>assets/en/word0.atf</url><url>assets/common/hero1.atf</url></downloaded></downloadInfo>"},
+        {head + "<url>assets/common/hero1.atf</url><url>assets/en/word.xml</url></downloaded></downloadInfo>",
+         head + "<url>assets/common/hero1.atf</url></downloaded></downloadInfo>"},
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& [text, midway] = records[i];
+        SCOPED_TRACE(text);
+        restartProcess();
+        for (const auto& url : files()) {
+            write(storage() / url, served[url]);
+        }
+        std::filesystem::remove(storage() / "assets/common/hero1.atf");
+        write(storage() / "assets/en/word.xml", std::string("<a/>"));  // the size differs from `byte`
+        write(storage() / "downloadInfo.xml", text);
+        faults("assets/en/word.xml", {trickled});
+        int before = server.count("/assets/common/hero.xml");
+        auto main = start(config(server.url("/")));
+        ASSERT_TRUE(pumpUntil([&] { return server.count("/assets/en/word.xml") == static_cast<int>(i) + 1; }));
+        EXPECT_EQ(record(), midway);
+        ASSERT_TRUE(pumpUntil([&] {
+            server.release();
+            return started(main);
+        }));
+        expectAllOnDisk();
+        EXPECT_EQ(server.count("/assets/common/hero.xml"), before) << "a file that the disk agrees with stays";
+        EXPECT_EQ(record(), "<downloadInfo version=\"v1\" complete=\"true\"/>");
+        EXPECT_EQ(main->calls, (std::vector<std::string>{"initializeDownload", "start"}));
+    }
+    EXPECT_EQ(server.count("/assets/common/hero1.atf"), 2);
+    EXPECT_EQ(server.count("/assets/en/word.xml"), 2);
+    EXPECT_EQ(server.count("/assets/en/word0.atf"), 1) << "missing from the second record only";
+}
+
+TEST_F(DownloadFaultTest, ASlowLinkCompletesAFileOfSeveralMegabytes)
+{
+    AssetDownloadProxy::stallTimeout(5000);
+    faults("assets/en/word0.atf", {trickled});
+    auto main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count("/assets/en/word0.atf") == 1; }));
+    // Each piece of 512 KiB comes 4 s of loop time after the one before: 32 s for the file.
+    const double startedAt = loop().nowMs();
+    const auto& body = served["assets/en/word0.atf"];
+    for (std::size_t piece = 1; piece * 512 * 1024 < body.size(); ++piece) {
+        server.release();
+        ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return server.piecesSent() >= static_cast<int>(piece); }));
+        advance(4000);
+    }
+    server.release();
+    EXPECT_GT(loop().nowMs() - startedAt, platform::net::URLRequest::DEFAULT_TIMEOUT_MS);
+    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return std::filesystem::exists(storage() / "assets/en/word0.atf"); }));
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    expectAllOnDisk();
+    EXPECT_FALSE(trace.contains("커넥션 실패"));
+    EXPECT_EQ(handler()->getTexture("common", "word")->pixelAt(0.5, 0.5), 0xFF00FF00u);
+}
+
+TEST_F(DownloadFaultTest, AStalledFileOnADesktopStopsTheDownloadWithADebugLine)
+{
+    AssetDownloadProxy::stallTimeout(5000);
+    faults("assets/common/hero0.atf", {dribbled});
+    listenProgress();
+    auto main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count("/assets/common/hero0.atf") == 1; }));
+    // One piece arrives; from then on nothing, and the clock moves only as the test says.
+    server.release();
+    const double xmlBytes = static_cast<double>(served["assets/common/hero.xml"].size());
+    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return progressed > xmlBytes; }));
+    advance(4999);
+    EXPECT_FALSE(trace.contains("커넥션 실패"));
+    advance(2);
+    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return trace.contains("the download stopped"); }));
+    EXPECT_TRUE(trace.contains("download: assets/common/hero0.atf failed (Error #2032: Stream Error. URL: " +
+                               server.url("/assets/common/hero0.atf") + ": no byte arrived for 5000 ms) and the download "
+                               "stopped: no alert can ask to try again"));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(assetNames(), std::vector<std::string>{"assets/common/hero.xml"});
+    EXPECT_EQ(main->calls, std::vector<std::string>{"initializeDownload"});
+}
+
+TEST_F(DownloadFaultTest, TryAgainProbesAfreshAndTheDownloadStartsWhenTheServerAnswers)
+{
+    phone();
+    platform::system::Capabilities::override({.language = "ko"});
+    server.down(true);
+    auto text = config(server.url("/"));
+    for (std::size_t at = 0; (at = text.find("en>", at)) != std::string::npos;) {
+        text.replace(at, 2, "ko");  // the language folder of both texture sets
+    }
+    auto main = start(text, std::nullopt);
+    ASSERT_TRUE(pumpUntil([&] { return !alerts.empty(); }));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0][1].toText(), "알림") << "the system language ko reads the Korean texts";
+    EXPECT_EQ(alerts[0][2].toText(), "예");
+    // Still down: trying again asks the network again and alerts again.
+    closeAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return alerts.size() == 2; }));
+    EXPECT_EQ(server.count("/probe"), 2);
+    server.down(false);
+    closeAlert(0);
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(server.count("/probe"), 3);
+    expectAllOnDisk();
+}
+
+TEST_F(DownloadFaultTest, ANameTheStorageRefusesEndsTheDownloadWithOneDamagedNotice)
+{
+    phone();
+    auto text = config(server.url("/"), [](const std::string& entry) {
+        auto at = entry.find("name=\"hero1.atf\"");
+        return at == std::string::npos ? entry : entry.substr(0, at) + "name=\"../../../outside.atf\"" + entry.substr(at + 16);
+    });
+    listenDamaged();
+    auto main = start(text, "en");
+    ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+    stepFrames(10);
+    EXPECT_EQ(damaged.size(), 1u);
+    EXPECT_NE(damaged[0].find("assets/common/hero1.atf: "), std::string::npos) << damaged[0];
+    EXPECT_TRUE(trace.contains("download stopped: the assets are damaged: assets/common/hero1.atf"));
+    EXPECT_TRUE(alerts.empty()) << "no network alert";
+    EXPECT_EQ(server.count("/assets/common/hero1.atf"), 0);
+    EXPECT_FALSE(std::filesystem::exists(storage().parent_path() / "outside.atf"));
+    EXPECT_EQ(main->calls, std::vector<std::string>{"initializeDownload"});
+}
+
+TEST_F(DownloadFaultTest, AVerifiedFileThatCannotBeDecodedIsReportedAndFetchedAgainNextStart)
+{
+    const std::string good = served["assets/common/hero1.atf"];
+    served["assets/common/hero1.atf"] = std::string(good.size(), 'x');
+    listenDamaged();
+    auto main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+    EXPECT_EQ(damaged.size(), 1u);
+    EXPECT_NE(damaged[0].find("hero1.atf"), std::string::npos) << damaged[0];
+    EXPECT_FALSE(started(main));
+    EXPECT_FALSE(std::filesystem::exists(storage() / "assets/common/hero1.atf")) << "the damaged file goes";
+
+    served["assets/common/hero1.atf"] = good;
+    restartProcess();
+    main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    expectAllOnDisk();
+    EXPECT_EQ(server.count("/assets/common/hero1.atf"), 2);
+    EXPECT_EQ(server.count("/assets/common/hero0.atf"), 1);
+}
+
+TEST_F(DownloadFaultTest, NoCredentialsOfTheServerOrTextOfAPortalReachTheDebugOutput)
+{
+    phone();
+    faults("assets/common/hero.xml", {portal, cut});
+    auto main = start(config("http://" + SecretName + ":" + Secret + "@" + server.hostPort() + "/"));
+    for (std::size_t i = 1; i <= 2; ++i) {
+        ASSERT_TRUE(pumpUntil([&] { return alerts.size() == i; }));
+        closeAlert(0);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    expectAllOnDisk();
+    EXPECT_TRUE(trace.contains("커넥션 실패"));
+    EXPECT_TRUE(trace.contains(server.hostPort()));
+    for (const auto& line : trace.lines()) {
+        EXPECT_EQ(line.find(Secret), std::string::npos) << line;
+        EXPECT_EQ(line.find(SecretName), std::string::npos) << line;
+    }
+}
+
+// The whole road at once: the probe finds the server down, one file is a captive portal's page, one is cut,
+// one trickles in slowly; the run ends with every file whole, the record complete and the scene loaded.
+TEST_F(DownloadFaultTest, TheWholeRoadThroughEveryFaultEndsWithEveryFileWhole)
+{
+    phone();
+    server.down(true);
+    faults("assets/common/hero.xml", {portal});
+    faults("assets/common/hero1.atf", {cut});
+    faults("assets/en/word0.atf", {trickled});
+    auto main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return alerts.size() == 1; }));
+    EXPECT_EQ(alerts[0][0].toText(), "You are not connected to a network. Please check your network connection, and try again.");
+    server.down(false);
+    closeAlert(0);
+    // The portal's page, then the cut reply: each asks to try again.
+    for (std::size_t i = 2; i <= 3; ++i) {
+        ASSERT_TRUE(pumpUntil([&] { return alerts.size() == i; }));
+        EXPECT_EQ(alerts.back()[0].toText(), "Network connection failed\nTry agin?");
+        closeAlert(0);
+    }
+    ASSERT_TRUE(pumpUntil([&] {
+        server.release();
+        return started(main);
+    }));
+    EXPECT_EQ(alerts.size(), 3u);
+    expectAllOnDisk();
+    EXPECT_EQ(record(), "<downloadInfo version=\"v1\" complete=\"true\"/>");
+    EXPECT_EQ(handler()->getTexture("common", "word")->pixelAt(0.5, 0.5), 0xFF00FF00u);
+    EXPECT_EQ(assetNames().size(), files().size()) << "no temporary file is left";
+}
+
+TEST_F(DownloadFaultTest, AKillInTheMiddleLosesNothingAndTheRestartFinishes)
+{
+    faults("assets/en/word.xml", {trickled});
+    auto main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count("/assets/en/word.xml") == 1; }));
+    EXPECT_EQ(record(), "<downloadInfo version=\"v1\" complete=\"false\"><downloaded><url>assets/common/hero.xml</url>"
+                        "<url>assets/common/hero0.atf</url><url>assets/common/hero1.atf</url></downloaded></downloadInfo>");
+    // The kill: mid-transfer, and the disk lost the tail of a file the record lists.
+    restartProcess();
+    const auto& hero0 = served["assets/common/hero0.atf"];
+    write(storage() / "assets/common/hero0.atf", hero0.substr(0, hero0.size() / 3));
+    // And a write cut off before its rename leaves its temporary file.
+    write(storage() / "assets/en/.word.xml.tmp-Kx3ab9", served["assets/en/word.xml"].substr(0, 10));
+    EXPECT_FALSE(std::filesystem::exists(storage() / "assets/en/word.xml"));
+
+    main = start(config(server.url("/")));
+    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+    expectAllOnDisk();
+    EXPECT_EQ(record(), "<downloadInfo version=\"v1\" complete=\"true\"/>");
+    EXPECT_EQ(server.count("/assets/common/hero.xml"), 1);
+    EXPECT_EQ(server.count("/assets/common/hero0.atf"), 2);
+    EXPECT_EQ(server.count("/assets/en/word.xml"), 2);
+    EXPECT_EQ(assetNames().size(), files().size()) << "the temporary file is gone";
+}
+
+}  // namespace
