@@ -343,7 +343,8 @@ TEST_F(DownloadFaultTest, AStalledFileOnADesktopStopsTheDownloadWithADebugLine)
     // One piece arrives; from then on nothing, and the clock moves only as the test says.
     server.release();
     const double xmlBytes = static_cast<double>(served["assets/common/hero.xml"].size());
-    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return progressed > xmlBytes; }));
+    // The whole piece, not its first bytes: a byte still on its way would move the stall's start.
+    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return progressed >= xmlBytes + 16; }));
     advance(4999);
     EXPECT_FALSE(trace.contains("커넥션 실패"));
     advance(2);
