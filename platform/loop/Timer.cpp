@@ -25,7 +25,7 @@ Timer::~Timer()
 void Timer::delay(double value)
 {
     if (!(value >= 0) || std::isinf(value)) {
-        throw core::RangeError("Error #2066: The Timer delay specified is out of range.", 2066);
+        throw core::RangeError("Error #2066: The Timer delay is out of range.", 2066);
     }
     m_delayMs = value;
     if (running()) {
