@@ -7,6 +7,7 @@
 #include "native/facebook/types/OSType.h"
 #include "native/interfaces/ReplacedRequest.h"
 
+#include "platform/core/TextCodec.h"
 #include "platform/core/Trace.h"
 #include "platform/system/Capabilities.h"
 #include "platform/system/ExtensionContext.h"
@@ -497,7 +498,9 @@ void Facebook::raiseFault(const std::optional<std::string>& message, bool cancel
 {
     auto event = platform::core::make<FacebookEvent>(FacebookEvent::FAULT);
     event->cancelled(cancelled);
-    event->errorMessage(message);
+    // Many texts come from the native side and may quote an address with its token: scrubbed like any URL in a
+    // text.
+    event->errorMessage(message ? std::optional<std::string>(platform::core::displayURL(*message)) : std::nullopt);
     dispatchEvent(event);
 }
 

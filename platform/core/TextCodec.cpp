@@ -35,4 +35,23 @@ std::string percentDecode(std::string_view text, bool plusIsSpace)
     return result;
 }
 
+std::string displayURL(const std::string& url)
+{
+    std::string text = url.substr(0, url.find_first_of("?#"));
+    std::size_t from = 0;
+    while ((from = text.find("://", from)) != std::string::npos) {
+        std::size_t start = from + 3;
+        std::size_t end = text.find_first_of("/\\ \t\r\n\"'<>", start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        auto at = text.substr(start, end - start).rfind('@');
+        if (at != std::string::npos) {
+            text.erase(start, at + 1);
+        }
+        from = start;
+    }
+    return text;
+}
+
 }  // namespace platform::core

@@ -1,6 +1,7 @@
 #include "platform/movie/Loader.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/TextCodec.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -350,8 +351,17 @@ std::shared_ptr<display::DisplayObject> Loader::content() const
     return m_info->m_content;
 }
 
-void Loader::sendIOError(const std::string& text, int errorID)
+void Loader::sendIOError(std::string text, int errorID)
 {
+    // Every error text names this load's address, some twice (a decoder's message quotes it too): each time
+    // without its user, password, query and fragment.
+    const std::string& url = m_info->m_url;
+    if (!url.empty()) {
+        const std::string shown = core::displayURL(url);
+        for (auto at = text.find(url); at != std::string::npos; at = text.find(url, at + shown.size())) {
+            text.replace(at, url.size(), shown);
+        }
+    }
     send(core::make<events::IOErrorEvent>(events::IOErrorEvent::IO_ERROR, false, false, text, errorID));
 }
 

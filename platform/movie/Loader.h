@@ -59,7 +59,7 @@ private:
     void onHttpNotice(const std::string& type, const std::shared_ptr<events::Event>& event);
     void onBytes(std::uint64_t generation, const std::vector<std::uint8_t>& bytes);
     void useContent(const std::shared_ptr<display::DisplayObject>& content);
-    void sendIOError(const std::string& text, int errorID);
+    void sendIOError(std::string text, int errorID);
     void send(const std::shared_ptr<events::Event>& event);
 
     std::shared_ptr<LoaderInfo> m_info;

@@ -1,6 +1,7 @@
 #include "platform/net/URLRequest.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,21 +25,7 @@ std::string URLRequest::displayURL() const
 
 std::string displayURL(const std::string& url)
 {
-    std::string text = url.substr(0, url.find_first_of("?#"));
-    std::size_t from = 0;
-    while ((from = text.find("://", from)) != std::string::npos) {
-        std::size_t start = from + 3;
-        std::size_t end = text.find_first_of("/\\ \t\r\n\"'<>", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        auto at = text.substr(start, end - start).rfind('@');
-        if (at != std::string::npos) {
-            text.erase(start, at + 1);
-        }
-        from = start;
-    }
-    return text;
+    return core::displayURL(url);
 }
 
 }  // namespace platform::net

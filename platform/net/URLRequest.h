@@ -98,8 +98,9 @@ private:
     TextDecodingMode m_textDecoding = TextDecodingMode::ProcessDefault;
 };
 
-// The one scrubber of URLs for error texts and debug lines: drops "user:password@" from every "scheme://"
-// address in the text and cuts the text at its first "?" or "#" (see URLRequest::displayURL).
+// The one scrubber of URLs for error texts and debug lines (platform::core::displayURL, here for code that
+// loads over the network): drops "user:password@" from every "scheme://" address in the text and cuts the
+// text at its first "?" or "#" (see URLRequest::displayURL).
 std::string displayURL(const std::string& url);
 
 }  // namespace platform::net

@@ -25,8 +25,8 @@
 namespace adtest {
 
 // The maker's servers on loopback: the probe page (a server of its own, so that stopping it takes the banner
-// offline), the advert list (held at the gate while `holdFirstList` is set, the first request only) and PNG
-// images "/img/N.png".
+// offline), the advert list (held at the gate while `holdFirstList` is set, the first request only), PNG
+// images "/img/N.png" and "/page", which is no image.
 class AdServers {
 public:
     AdServers()
@@ -55,6 +55,12 @@ public:
             }
             auto png = platform::core::make<platform::display::BitmapData>(4, 4, false, 0xFF000000u + index)->encodePng();
             response.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        // A page the loader reads as a movie: content, but no image.
+        ads.routes().Get("/page", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"format": "quillvane-movie", "version": 1, "frameRate": 24, )"
+                                 R"("stage": {"width": 4, "height": 4}, "symbols": {}})",
+                                 "text/html");
         });
         ads.start();
     }

@@ -1,4 +1,5 @@
 #include "advertise/Banner.h"
+#include "advertise/Data/ImgLoader.h"
 
 #include "tests/advertise/AdTestSupport.h"
 
@@ -143,6 +144,35 @@ TEST_F(BannerTest, GoingOfflineWhileImagesLoadCancelsThePendingOneAndShowsALoade
     EXPECT_EQ(banner->imageCount(), 1u) << "the cancelled image is not heard";
     EXPECT_EQ(banner->bannerLayer()->alpha(), 0);
     EXPECT_EQ(banner->currentImg()->alpha(), 1);
+}
+
+TEST_F(BannerTest, NoAddressShowsItsUserPasswordQueryOrFragmentInTheDebugOutputOrAnError)
+{
+    const std::string token = "tok-7f3a9c55e1";
+    const std::string name = "Gildong-Hong-4821";
+    auto withUser = [&](const std::string& url) { return "http://" + name + ":" + token + "@" + url.substr(7); };
+    auto withQuery = [&](const std::string& url) { return url + "?token=" + token + "#" + name; };
+    Banner::probeURL(withQuery(withUser(servers.probe.url("/"))));
+    data::DataLoader::serverURL(withUser(servers.ads.url("")));
+    // The first entry's image is no image; the second entry is left out (its store page is no web address).
+    servers.list({{"a", withQuery("http://store.test/a"), withQuery(withUser(servers.ads.url("/page")))},
+                  {"b", "mailto:" + name, withQuery(withUser(servers.image(0)))}});
+    auto banner = start();
+    ASSERT_TRUE(pumpUntil([&] { return trace.contains("ImgLoader: the advert is no image:"); }))
+        << ::testing::PrintToString(trace.lines());
+    EXPECT_TRUE(trace.contains("ImgLoader: the advert is no image: " + servers.ads.url("/page")));
+    EXPECT_EQ(banner->appInfo().size(), 1u);
+    std::vector<std::string> texts = trace.lines();
+    try {
+        platform::core::make<data::ImgLoader>()->load(withQuery("ftp://" + name + ":" + token + "@ads.test/a.png"));
+        ADD_FAILURE() << "an ftp address is refused";
+    } catch (const platform::core::ArgumentError& error) {
+        texts.push_back(error.message());
+    }
+    for (const auto& text : texts) {
+        EXPECT_EQ(text.find(token), std::string::npos) << text;
+        EXPECT_EQ(text.find(name), std::string::npos) << text;
+    }
 }
 
 TEST_F(BannerTest, TheDeviceKindFollowsTheSystemTextThenTheLandscapeWidthAndTheConstructorWins)

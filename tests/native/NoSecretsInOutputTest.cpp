@@ -166,7 +166,8 @@ TEST_F(NoSecretsInOutputTest, NoServiceWritesATokenOrANameToTheDebugOutputOrToAF
     social.answers["isSessionOpen"] = true;
     network->loadFriends();
     sendStatus(social, social.last("requestWithGraphPath")->at(4).toText(), R"({"name":")" + Name + " " + Token);
-    sendStatus(social, "LOGGING", "Request error: https://graph.test/me?access_token=" + Token + "&name=" + Name);
+    sendStatus(social, "LOGGING",
+               "Request error: https://" + Name + ":" + Token + "@graph.test/me?access_token=" + Token + "&name=" + Name);
     sendEveryStatus(social, {"LOG", "SESSION_CHANGED", "OTHER"});
 
     ASSERT_TRUE(trace.contains("StatusEvent : LOGIN_SUCCESS (level: "));

@@ -177,10 +177,13 @@ TEST_F(FacebookTest, BadRepliesAndRequestErrorsBecomeFaults)
     sendStatus(script, name, R"({"name":"Private Person)");
     sendStatus(script, "LOGGING", "Request error: 400");
     sendStatus(script, "LOGGING", "all fine");
-    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault"}));
+    sendStatus(script, "LOGGING", "Request error: https://me:secret@graph.test/me?access_token=secret#me");
+    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault", "fault"}));
     // The fault names the reply, never quotes it.
     EXPECT_EQ(event(0)->errorMessage(), "The reply to " + name + " is no valid JSON (23 bytes)");
     EXPECT_EQ(event(1)->errorMessage(), "Request error: 400");
+    // An address in a native text shows neither user and password nor query and fragment.
+    EXPECT_EQ(event(2)->errorMessage(), "Request error: https://graph.test/me");
 
     heard->events.clear();
     advance(5);

@@ -129,6 +129,9 @@ TEST_F(LoaderTest, FailuresArriveAsIOErrorsWithTheirReason)
              (folder / "huge.movie.json").string() + ": /paths: unreadable JSON: number overflow parsing '1e400')"},
         {"ftp://example.com/art.movie.json",
          "Error #2035: URL Not Found. URL: ftp://example.com/art.movie.json (the scheme \"ftp:\" is not supported)"},
+        // An address's user, password, query and fragment stay out of the text.
+        {"ftp://name:secret@example.com/art.movie.json?token=secret#name",
+         "Error #2035: URL Not Found. URL: ftp://example.com/art.movie.json (the scheme \"ftp:\" is not supported)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
