@@ -30,9 +30,11 @@ void AssetFileLoader::startUnit()
     try {
         xmlPath = unitPath(unit.storageURL, unit.xmlPath);
     } catch (const platform::core::Error& error) {
+        inHand({});  // a refused name: no file on disk is to blame
         fail(error.message());
         return;
     }
+    m_atlasPath = xmlPath;
     readFile(xmlPath, [this](std::vector<std::uint8_t> bytes) {
         m_atlasXml.assign(bytes.begin(), bytes.end());
         readNextTexture();
@@ -50,6 +52,7 @@ void AssetFileLoader::readNextTexture()
     try {
         path = unitPath(unit.storageURL, unit.filePaths[m_file]);
     } catch (const platform::core::Error& error) {
+        inHand({});
         fail(error.message());
         return;
     }
@@ -64,6 +67,7 @@ void AssetFileLoader::readNextTexture()
 
 void AssetFileLoader::finishUnit()
 {
+    inHand(m_atlasPath);  // the atlas XML is what a parse failure names
     addAtlas(m_atlasXml);
     m_atlasXml.clear();
     if (isStopped()) {

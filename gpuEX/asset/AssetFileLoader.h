@@ -27,6 +27,7 @@ private:
     std::size_t m_unit = 0;
     std::size_t m_file = 0;
     std::string m_atlasXml;
+    std::filesystem::path m_atlasPath;
 };
 
 }  // namespace gpuEX::asset

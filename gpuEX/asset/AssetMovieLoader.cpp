@@ -39,9 +39,11 @@ void AssetMovieLoader::loadMovie()
     try {
         path = unitPath(unit.storageURL, unit.filePaths.empty() ? "" : unit.filePaths.front());
     } catch (const platform::core::Error& error) {
+        inHand({});  // a refused name: no file on disk is to blame
         fail(error.message());
         return;
     }
+    inHand(path);
     m_loader = platform::core::make<platform::movie::Loader>();
     auto self = this->self<AssetMovieLoader>();
     const auto& info = m_loader->contentLoaderInfo();

@@ -267,7 +267,7 @@ void DownloadManager::onFileDamaged(platform::events::Event& event)
 
 void DownloadManager::discard(const std::filesystem::path& file)
 {
-    if (m_isEmbed || !platform::fs::SafePath::contains(m_storage, file)) {
+    if (m_isEmbed || file.empty() || !platform::fs::SafePath::contains(m_storage, file)) {
         return;
     }
     std::error_code ignored;

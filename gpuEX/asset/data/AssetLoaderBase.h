@@ -48,7 +48,8 @@ public:
         const std::string& className) const override;
     std::optional<platform::display::Point> getResetPoint(const std::string& className) const override;
 
-    // The file read last (the one in hand when a load fails); empty before the first read.
+    // The file the load works on (the one to blame when the load fails); empty before the first and after a
+    // name that was refused.
     const std::filesystem::path& currentFile() const { return m_currentFile; }
 
 protected:
@@ -63,6 +64,8 @@ protected:
     void finishScene();
     // Stops the load with a debug line; the handler forgets the scene so that a later load starts afresh.
     void fail(const std::string& reason);
+    // Names the file the load works on from now on: readFile does it for the file it reads.
+    void inHand(std::filesystem::path file) { m_currentFile = std::move(file); }
     // Drops the streams, buffers and working lists of the load.
     virtual void dropReadingState();
 

@@ -158,7 +158,9 @@ TEST_F(AssetLoadHandlerTest, LoadsTakeTheListLastFirstAndEmptyScenesCompleteAFra
 
 TEST_F(AssetLoadHandlerTest, ASecondLoadWaitsUntilTheFirstHasCompletedInEitherOrder)
 {
-    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"common", "begin"}, {"begin", "common"}, {"common", "common"}}) {
+    for (const auto& order : std::vector<std::pair<std::string, std::string>>{{"common", "begin"}, {"begin", "common"}, {"common", "common"}}) {
+        const std::string first = order.first;  // plain names: the callbacks capture them
+        const std::string second = order.second;
         SCOPED_TRACE(first + " then " + second);
         resetPipeline();
         writeAllInstalled();

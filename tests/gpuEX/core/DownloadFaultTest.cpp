@@ -401,27 +401,63 @@ TEST_F(DownloadFaultTest, ANameTheStorageRefusesEndsTheDownloadWithOneDamagedNot
     EXPECT_EQ(server.count("/assets/common/hero1.atf"), 0);
     EXPECT_FALSE(std::filesystem::exists(storage().parent_path() / "outside.atf"));
     EXPECT_EQ(main->calls, std::vector<std::string>{"initializeDownload"});
+
+    // A scene's file whose url leaves its folder is refused when the scene loads: damaged, and no file goes.
+    restartProcess();
+    damaged.clear();
+    text = config(server.url("/"));
+    const std::string inside = "url=\"assets/begin/intro0.atf\"";
+    for (std::size_t at = 0; (at = text.find(inside, at)) != std::string::npos;) {
+        text.replace(at, inside.size(), "url=\"../../intro0.atf\"");
+    }
+    listenDamaged();
+    main = start(text, "en");
+    ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+    stepFrames(10);
+    EXPECT_EQ(damaged.size(), 1u);
+    EXPECT_NE(damaged[0].find("scene begin: "), std::string::npos) << damaged[0];
+    EXPECT_TRUE(std::filesystem::exists(install() / "assets/begin/intro.xml")) << "the file read before stays";
+    EXPECT_TRUE(main->calls.empty());
 }
 
 TEST_F(DownloadFaultTest, AVerifiedFileThatCannotBeDecodedIsReportedAndFetchedAgainNextStart)
 {
-    const std::string good = served["assets/common/hero1.atf"];
-    served["assets/common/hero1.atf"] = std::string(good.size(), 'x');
-    listenDamaged();
-    auto main = start(config(server.url("/")));
-    ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
-    EXPECT_EQ(damaged.size(), 1u);
-    EXPECT_NE(damaged[0].find("hero1.atf"), std::string::npos) << damaged[0];
-    EXPECT_FALSE(started(main));
-    EXPECT_FALSE(std::filesystem::exists(storage() / "assets/common/hero1.atf")) << "the damaged file goes";
+    // A texture that does not decode, and an atlas that is no XML (read before the textures, parsed after them).
+    for (const std::string bad : {"assets/common/hero1.atf", "assets/common/hero.xml"}) {
+        SCOPED_TRACE(bad);
+        restartProcess();
+        std::filesystem::remove_all(storage() / "assets");
+        std::filesystem::remove(storage() / "downloadInfo.xml");
+        damaged.clear();
+        const int before = server.count("/" + bad);
+        std::string good;
+        {
+            std::lock_guard lock(m_mutex);
+            good = served[bad];
+            served[bad] = std::string(good.size(), 'x');
+        }
+        listenDamaged();
+        auto main = start(config(server.url("/")));
+        ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+        stepFrames(10);
+        EXPECT_EQ(damaged.size(), 1u);
+        EXPECT_NE(damaged[0].find(bad), std::string::npos) << damaged[0];
+        EXPECT_FALSE(started(main));
+        EXPECT_FALSE(std::filesystem::exists(storage() / bad)) << "the damaged file goes";
+        for (const std::string other : {"assets/common/hero.xml", "assets/common/hero0.atf", "assets/common/hero1.atf"}) {
+            EXPECT_TRUE(other == bad || std::filesystem::exists(storage() / other)) << other << " stays";
+        }
 
-    served["assets/common/hero1.atf"] = good;
-    restartProcess();
-    main = start(config(server.url("/")));
-    ASSERT_TRUE(pumpUntil([&] { return started(main); }));
-    expectAllOnDisk();
-    EXPECT_EQ(server.count("/assets/common/hero1.atf"), 2);
-    EXPECT_EQ(server.count("/assets/common/hero0.atf"), 1);
+        {
+            std::lock_guard lock(m_mutex);
+            served[bad] = good;
+        }
+        restartProcess();
+        main = start(config(server.url("/")));
+        ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+        expectAllOnDisk();
+        EXPECT_EQ(server.count("/" + bad) - before, 2) << "fetched again once";
+    }
 }
 
 TEST_F(DownloadFaultTest, NoCredentialsOfTheServerOrTextOfAPortalReachTheDebugOutput)
