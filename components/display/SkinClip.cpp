@@ -16,16 +16,8 @@ void SkinClip::setFrame(const std::string& label, std::shared_ptr<DisplayObject>
     if (!object) {
         throw platform::core::ArgumentError("SkinClip.setFrame: frame " + label + " needs a display object");
     }
-    if (std::dynamic_pointer_cast<platform::display::Shape>(object)) {
-        auto holder = platform::core::make<platform::display::Sprite>();
-        holder->addChild(object);
-        object = holder;
-    }
-    if (auto bitmap = std::dynamic_pointer_cast<runtime::display::ScaleBitmap>(object)) {
-        bitmap->scale9Grid(grid);
-    } else if (auto clip = std::dynamic_pointer_cast<SkinClip>(object)) {
-        clip->scale9Grid(grid);
-    }
+    object = holdShape(std::move(object));
+    applyGrid(object, grid);
     bool known = m_frames.count(label) != 0;
     if (!known) {
         m_labelList.push_back({label, static_cast<int>(m_labelList.size()) + 1});
@@ -33,6 +25,26 @@ void SkinClip::setFrame(const std::string& label, std::shared_ptr<DisplayObject>
     m_frames[label] = object;
     if (m_labelList.size() == 1) {
         stopAtFrame(Value(1));
+    }
+}
+
+std::shared_ptr<DisplayObject> SkinClip::holdShape(std::shared_ptr<DisplayObject> object)
+{
+    if (!std::dynamic_pointer_cast<platform::display::Shape>(object)) {
+        return object;
+    }
+    auto holder = platform::core::make<platform::display::Sprite>();
+    holder->addChild(object);
+    return holder;
+}
+
+void SkinClip::applyGrid(const std::shared_ptr<DisplayObject>& object,
+                         const std::optional<platform::display::Rectangle>& grid)
+{
+    if (auto bitmap = std::dynamic_pointer_cast<runtime::display::ScaleBitmap>(object)) {
+        bitmap->scale9Grid(grid);
+    } else if (auto container = std::dynamic_pointer_cast<platform::display::Sprite>(object)) {
+        container->scale9Grid(grid);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     SkinClip() = default;
 
     // Stores the object under the label (a plain shape is wrapped in a new container first) with the given
-    // grid; a new label is appended to the frame list. The first frame set is shown at once.
+    // grid (applyGrid); a new label is appended to the frame list. The first frame set is shown at once.
     void setFrame(const std::string& label, std::shared_ptr<platform::display::DisplayObject> object,
                   const std::optional<platform::display::Rectangle>& grid = std::nullopt);
 
@@ -52,8 +52,18 @@ public:
     double height() const override { return m_height; }
     void height(double value) override;
     void setSize(double width, double height);
-    const std::optional<platform::display::Rectangle>& scale9Grid() const { return m_scale9Grid; }
-    void scale9Grid(const std::optional<platform::display::Rectangle>& value);
+    // The clip keeps its grid for itself: the frames are sized, not sliced, by the clip.
+    const std::optional<platform::display::Rectangle>& scale9Grid() const override { return m_scale9Grid; }
+    void scale9Grid(const std::optional<platform::display::Rectangle>& value) override;
+
+    // A plain vector shape in a new container that takes its place (a shape has no grid of its own); any other
+    // object as it is.
+    static std::shared_ptr<platform::display::DisplayObject>
+    holdShape(std::shared_ptr<platform::display::DisplayObject> object);
+    // Gives a skin its grid, none included: a nine-slice bitmap rebuilds its pixels, a sprite or clip slices its
+    // vector content. Anything else has no grid.
+    static void applyGrid(const std::shared_ptr<platform::display::DisplayObject>& object,
+                          const std::optional<platform::display::Rectangle>& grid);
 
 private:
     void sizeShown();

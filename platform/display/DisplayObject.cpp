@@ -442,7 +442,7 @@ Matrix DisplayObject::contentToParent() const
 bool DisplayObject::passesClips(const Point& stagePoint) const
 {
     for (const DisplayObject* up = m_parentAddress; up != nullptr; up = up->m_parentAddress) {
-        if (up->m_scrollRect && !up->m_scrollRect->containsPoint(up->globalToLocal(stagePoint))) {
+        if (up->m_scrollRect && !up->m_scrollRect->containsPoint(up->stageToLocal(stagePoint))) {
             return false;
         }
         if (up->m_mask && !up->m_mask->hitsShapeAt(stagePoint, true)) {
@@ -450,6 +450,38 @@ bool DisplayObject::passesClips(const Point& stagePoint) const
         }
     }
     return true;
+}
+
+void DisplayObject::slicingGrid(const std::optional<Rectangle>& value)
+{
+    if (value != m_scale9Grid) {
+        m_scale9Grid = value;
+        lookChanged();
+    }
+}
+
+std::optional<NineSlice> DisplayObject::nineSlice() const
+{
+    if (!m_scale9Grid || m_scrollRect) {
+        return std::nullopt;
+    }
+    return NineSlice::of(unslicedBounds(Matrix(), true), *m_scale9Grid, std::hypot(m_matrix.a, m_matrix.b),
+                         std::hypot(m_matrix.c, m_matrix.d));
+}
+
+Point DisplayObject::stageToLocal(const Point& stagePoint) const
+{
+    Point inParent = m_parentAddress != nullptr ? m_parentAddress->stageToContent(stagePoint) : stagePoint;
+    return contentToParent().inverted().transformPoint(inParent);
+}
+
+Point DisplayObject::stageToContent(const Point& stagePoint) const
+{
+    Point local = stageToLocal(stagePoint);
+    if (auto slice = nineSlice()) {
+        return slice->toContent(local);
+    }
+    return local;
 }
 
 bool DisplayObject::isShownOnStage() const
@@ -584,6 +616,15 @@ Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) 
     if (m_scrollRect) {
         return toSpace.transformRect(*m_scrollRect);
     }
+    if (auto slice = nineSlice()) {
+        Rectangle shown = slice->toShown(unslicedBounds(Matrix(), withStrokes));
+        return shown.isEmpty() ? Rectangle() : toSpace.transformRect(shown);
+    }
+    return unslicedBounds(toSpace, withStrokes);
+}
+
+Rectangle DisplayObject::unslicedBounds(const Matrix& toSpace, bool withStrokes) const
+{
     Rectangle result;
     Rectangle own = contentBounds(withStrokes);
     if (!own.isEmpty()) {
@@ -599,18 +640,27 @@ Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) 
 
 bool DisplayObject::hitsShapeAt(const Point& stagePoint, bool evenIfHidden) const
 {
+    Point inParent = m_parentAddress != nullptr ? m_parentAddress->stageToContent(stagePoint) : stagePoint;
+    return hitsShapeFrom(stagePoint, inParent, evenIfHidden);
+}
+
+bool DisplayObject::hitsShapeFrom(const Point& stagePoint, const Point& parentPoint, bool evenIfHidden) const
+{
     if (!m_visible && !evenIfHidden) {
         return false;
     }
     if (!m_matrix.isFinite()) {
         return false;
     }
-    Point local = globalToLocal(stagePoint);
+    Point local = contentToParent().inverted().transformPoint(parentPoint);
     if (m_scrollRect && !m_scrollRect->containsPoint(local)) {
         return false;
     }
     if (m_mask && !m_mask->hitsShapeAt(stagePoint, true)) {
         return false;
+    }
+    if (auto slice = nineSlice()) {
+        local = slice->toContent(local);
     }
     if (hitsContent(local)) {
         return true;
@@ -618,7 +668,7 @@ bool DisplayObject::hitsShapeAt(const Point& stagePoint, bool evenIfHidden) cons
     if (isContainer()) {
         const auto& children = static_cast<const DisplayObjectContainer*>(this)->childList();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if ((*it)->m_maskOwner.expired() && (*it)->hitsShapeAt(stagePoint)) {
+            if ((*it)->m_maskOwner.expired() && (*it)->hitsShapeFrom(stagePoint, local, false)) {
                 return true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/NineSlice.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
@@ -126,6 +127,13 @@ public:
     bool hitsShapeAt(const Point& stagePoint, bool evenIfHidden = false) const;
     // Whether this object and its ancestors are visible.
     bool isShownOnStage() const;
+    // The nine-slice grid of a Sprite's content (its own space), and the mapping it gives at the present scale:
+    // none without a grid or when nothing is sliced.
+    const std::optional<Rectangle>& slicingGrid() const { return m_scale9Grid; }
+    std::optional<NineSlice> nineSlice() const;
+    // The stage point in this object's content space (after its scroll rectangle's shift and, for sliced
+    // content, mapped back through the slices), following every ancestor's own mapping.
+    Point stageToContent(const Point& stagePoint) const;
 
 protected:
     explicit DisplayObject(DisplayKind kind);
@@ -144,6 +152,8 @@ protected:
     // Subclasses call these when their own drawing changes or anything else changes how they look.
     void contentChanged();
     void lookChanged();
+    // Sprite keeps its nine-slice grid here; a change redraws the subtree.
+    void slicingGrid(const std::optional<Rectangle>& value);
     // Shape and Sprite keep their drawing here, made on first use.
     Graphics& ownGraphics();
     const std::shared_ptr<Graphics>& ownGraphicsHandle();
@@ -168,6 +178,11 @@ private:
     void applyMatrix(const Matrix& value, unsigned parts);
     Rectangle boundsIn(const DisplayObject* space, bool withStrokes) const;
     Rectangle subtreeBounds(const Matrix& toSpace, bool withStrokes) const;
+    // The own drawing and the children's bounds, before this object's own slicing.
+    Rectangle unslicedBounds(const Matrix& toSpace, bool withStrokes) const;
+    // The stage point in the space of this object's content before its slicing (where its scroll rectangle is).
+    Point stageToLocal(const Point& stagePoint) const;
+    bool hitsShapeFrom(const Point& stagePoint, const Point& parentPoint, bool evenIfHidden) const;
 
     DisplayKind m_kind = DisplayKind::Plain;
     double m_x = 0;
@@ -184,6 +199,7 @@ private:
     std::shared_ptr<DisplayObject> m_mask;
     std::weak_ptr<DisplayObject> m_maskOwner;
     std::optional<Rectangle> m_scrollRect;
+    std::optional<Rectangle> m_scale9Grid;
     bool m_cacheAsBitmap = false;
     std::weak_ptr<DisplayObjectContainer> m_parent;
     DisplayObjectContainer* m_parentAddress = nullptr;  // for walks that must not lock weak pointers

@@ -21,6 +21,12 @@ public:
     std::shared_ptr<Sprite> hitArea() const { return m_hitArea; }
     void hitArea(const std::shared_ptr<Sprite>& value) { m_hitArea = value; }
 
+    // Nine-slice scaling of the sprite's content (its drawing and everything below it) in its own space: the
+    // parts outside the grid keep their size as shown in the parent's space while the sprite is scaled, the
+    // edges stretch along one axis, the centre along both; drawing, bounds and hit tests follow.
+    virtual const std::optional<Rectangle>& scale9Grid() const { return slicingGrid(); }
+    virtual void scale9Grid(const std::optional<Rectangle>& value) { slicingGrid(value); }
+
     // The sprite follows the pointer until stopDrag, optionally kept inside `bounds` (parent space).
     void startDrag(bool lockCenter = false, const std::optional<Rectangle>& bounds = std::nullopt);
     void stopDrag();

@@ -43,6 +43,9 @@ Hit findTarget(const std::shared_ptr<DisplayObject>& object, const Point& stageP
     if (auto mask = object->mask(); mask && !mask->hitsShapeAt(stagePoint, true)) {
         return {};
     }
+    if (auto slice = object->nineSlice()) {
+        local = slice->toContent(local);  // children and drawing are hit where their slices show them
+    }
     auto interactive = asInteractive(object);
     bool enabled = interactive && interactive->mouseEnabled();
     Hit own{true, enabled ? interactive : nullptr};

@@ -102,6 +102,14 @@ Rectangle drawingBounds(const DisplayObject& node, const Matrix& toDevice)
     return box;
 }
 
+std::uint64_t mixRect(std::uint64_t h, const Rectangle& r)
+{
+    for (double v : {r.x, r.y, r.width, r.height}) {
+        h = mixNumber(h, v);
+    }
+    return h;
+}
+
 std::uint64_t contentIdOf(const DisplayObject& node)
 {
     if (node.kind() == DisplayKind::Text) {
@@ -205,6 +213,18 @@ Rectangle TreePainter::collectNode(const DisplayObject& node, const Inherited& i
     }
     noteAge(node);
     Rectangle bounds;
+    if (node.nineSlice()) {
+        // One record for the whole sliced subtree: any change below bumps the container's render stamp.
+        bounds = measure(node, m).intersection(here.clip);
+        std::uint64_t signature = mix(node.renderStamp(), 0x9511ceull);
+        signature = mix(mixNumber(mixMatrix(signature, m), here.alpha), here.effects);
+        m_leaves.push_back({&node, signature, bounds, m, nullptr});
+        if (mask) {
+            collectMask(*mask, maskParentToDevice(*mask, in.toDevice), bounds, true);
+        }
+        m_bounds[&node] = {m, bounds};
+        return bounds;
+    }
     if (hasDrawing(node)) {
         Rectangle own = drawingBounds(node, m);
         bounds = own;
@@ -236,6 +256,12 @@ void TreePainter::collectMask(const DisplayObject& node, const Matrix& parentToD
     }
     Matrix m = node.contentToParent().followedBy(parentToDevice);
     if (!m.isFinite()) {
+        return;
+    }
+    if (node.nineSlice()) {
+        // A sliced mask is one record, like sliced content: its drawings do not lie where their ops say.
+        std::uint64_t signature = mixMatrix(mix(mix(node.renderStamp(), 0x9511ceull), 7), m);
+        m_leaves.push_back({&node, signature, measure(node, m).intersection(ownerBounds), m, nullptr});
         return;
     }
     if (hasDrawing(node)) {
@@ -282,6 +308,27 @@ Rectangle TreePainter::boundsOf(const DisplayObject& node, const Matrix& toDevic
 }
 
 Rectangle TreePainter::measure(const DisplayObject& node, const Matrix& toDevice) const
+{
+    auto slice = node.nineSlice();
+    if (!slice) {
+        return measureUnsliced(node, toDevice);
+    }
+    // Each cell draws the whole content through its own map, kept inside the cell's clip.
+    Rectangle bounds;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (slice->hasCell(column, row)) {
+                Matrix cellToDevice = slice->cellMatrix(column, row).followedBy(toDevice);
+                Rectangle clip = toDevice.transformRect(slice->cellClip(column, row));
+                clip.inflate(1, 1);  // the clip is not antialiased: it takes the pixels whose centres it holds
+                bounds = bounds.unionWith(measureUnsliced(node, cellToDevice).intersection(clip));
+            }
+        }
+    }
+    return bounds;
+}
+
+Rectangle TreePainter::measureUnsliced(const DisplayObject& node, const Matrix& toDevice) const
 {
     Rectangle bounds = hasDrawing(node) ? drawingBounds(node, toDevice) : Rectangle();
     if (node.isContainer()) {
@@ -387,17 +434,62 @@ void TreePainter::paintBody(const DisplayObject& node, const Matrix& toDevice, R
         cairo_clip(cr);
         area = area.intersection(toDevice.transformRect(*scroll));
     }
-    if (hasDrawing(node)) {
-        paintContent(node, toDevice, alpha);
-    }
-    if (node.isContainer()) {
-        for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
-            paintNode(*child, toDevice, area, false, false);
+    if (auto slice = node.nineSlice()) {
+        paintSliced(node, *slice, toDevice, area, alpha);
+    } else {
+        if (hasDrawing(node)) {
+            paintContent(node, toDevice, alpha);
+        }
+        if (node.isContainer()) {
+            for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
+                paintNode(*child, toDevice, area, false, false);
+            }
         }
     }
     if (scroll) {
         cairo_restore(cr);
     }
+}
+
+// Each cell draws the whole content through its own map, clipped to its shown area. The clips are not
+// antialiased, so neighbouring cells share out the pixels along their common edge with no seam and no overlap.
+void TreePainter::paintSliced(const DisplayObject& node, const display::NineSlice& slice, const Matrix& toDevice,
+                              const Rectangle& area, double alpha)
+{
+    cairo_t* cr = m_cr;
+    ++m_slicedDepth;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!slice.hasCell(column, row)) {
+                continue;
+            }
+            Rectangle clip = slice.cellClip(column, row);
+            Rectangle cellArea = toDevice.transformRect(clip);
+            cellArea.inflate(1, 1);
+            cellArea = cellArea.intersection(area);
+            if (cellArea.isEmpty()) {
+                continue;
+            }
+            Matrix cellToDevice = slice.cellMatrix(column, row).followedBy(toDevice);
+            cairo_save(cr);
+            setMatrix(cr, toDevice);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+            cairo_identity_matrix(cr);
+            cairo_clip(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+            if (hasDrawing(node)) {
+                paintContent(node, cellToDevice, alpha);
+            }
+            if (node.isContainer()) {
+                for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
+                    paintNode(*child, cellToDevice, cellArea, false, false);
+                }
+            }
+            cairo_restore(cr);
+        }
+    }
+    --m_slicedDepth;
 }
 
 void TreePainter::paintContent(const DisplayObject& node, const Matrix& toDevice, double alpha)
@@ -407,7 +499,8 @@ void TreePainter::paintContent(const DisplayObject& node, const Matrix& toDevice
         return;
     }
     cairo_t* cr = m_cr;
-    RasterCache::Placement placement = RasterCache::place(isStable(node) ? contentIdOf(node) : 0, toDevice);
+    bool cacheable = m_slicedDepth == 0 && isStable(node);
+    RasterCache::Placement placement = RasterCache::place(cacheable ? contentIdOf(node) : 0, toDevice);
     if (placement.key.content != 0) {
         const RasterCache::Entry* entry =
             m_cache.obtain(placement, drawingBounds(node, placement.raster), [&](cairo_t* copy, const Matrix& m) {
@@ -471,6 +564,9 @@ void TreePainter::paintBitmap(const DisplayObject& node, const Matrix& toDevice,
 
 bool TreePainter::paintCachedSubtree(const DisplayObject& node, const Matrix& toDevice)
 {
+    if (m_slicedDepth > 0) {
+        return false;
+    }
     auto found = m_ages.find(&node);
     if (found == m_ages.end() || found->second.subtreeSinceFrame >= m_cache.frame()) {
         return false;
@@ -523,6 +619,11 @@ void TreePainter::noteAge(const DisplayObject& node)
         // The subtree's look apart from the object's own transform and alpha: its drawing, scroll rectangle and
         // every child's stamp (which covers their transforms and everything below them).
         std::uint64_t subtree = mix(node.contentStamp(), 1);
+        if (const auto& grid = node.slicingGrid()) {
+            // The slices depend on the grid and on the object's own scale.
+            const Matrix& own = node.matrix();
+            subtree = mixNumber(mixNumber(mixRect(subtree, *grid), std::hypot(own.a, own.b)), std::hypot(own.c, own.d));
+        }
         if (const auto& scroll = node.scrollRect()) {
             subtree = mixMatrix(subtree, Matrix(scroll->x, scroll->y, scroll->width, scroll->height, 0, 0));
         }

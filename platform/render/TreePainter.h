@@ -76,6 +76,7 @@ private:
                                        const display::Matrix& ownerParentToDevice) const;
     display::Rectangle boundsOf(const display::DisplayObject& node, const display::Matrix& toDevice) const;
     display::Rectangle measure(const display::DisplayObject& node, const display::Matrix& toDevice) const;
+    display::Rectangle measureUnsliced(const display::DisplayObject& node, const display::Matrix& toDevice) const;
 
     void paintNode(const display::DisplayObject& node, const display::Matrix& parentToDevice,
                    const display::Rectangle& area, bool isRoot, bool isMaskRoot);
@@ -87,6 +88,8 @@ private:
     void paintContent(const display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     void paintBitmap(const display::DisplayObject& node, const display::Matrix& toDevice, double alpha);
     bool paintCachedSubtree(const display::DisplayObject& node, const display::Matrix& toDevice);
+    void paintSliced(const display::DisplayObject& node, const display::NineSlice& slice,
+                     const display::Matrix& toDevice, const display::Rectangle& area, double alpha);
     void paintDrawing(const display::DisplayObject& node, cairo_t* cr) const;
     bool isStable(const display::DisplayObject& node) const;
     void noteAge(const display::DisplayObject& node);
@@ -99,6 +102,7 @@ private:
     display::Matrix m_rootOverride;
     bool m_hasRootOverride = false;
     bool m_forceSmoothing = false;
+    int m_slicedDepth = 0;  // inside sliced content: drawn directly, never from or into the raster cache
     struct Bounds {
         display::Matrix toDevice;
         display::Rectangle rect;

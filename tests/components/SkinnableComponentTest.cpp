@@ -6,7 +6,11 @@
 #include "components/managers/StyleManager.h"
 #include "components/styles/properties/SkinStyle.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/movie/ApplicationDomain.h"
+#include "platform/render/FrameBuffer.h"
+#include "platform/render/Renderer.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "tests/support/TempFolder.h"
 #include "tests/components/support/ComponentTest.h"
@@ -35,9 +39,16 @@ public:
     std::string className() const override { return "Button"; }
 };
 
+class Panel : public SkinnableComponent {
+public:
+    std::string className() const override { return "Panel"; }
+};
+
 // Skin images written to a folder of the test's own; the platform loader reads them from disk on later turns.
 class SkinnableComponentTest : public componenttest::ComponentTest {
 protected:
+    ~SkinnableComponentTest() override { platform::movie::testing::resetApplicationDomains(); }
+
     std::string writeImage(const std::string& name, int width, int height, std::uint32_t color)
     {
         auto image = make<BitmapData>(width, height, true, color);
@@ -246,4 +257,65 @@ TEST_F(SkinnableComponentTest, FileArrivingAfterItsRecordWasDroppedIsIgnored)
     auto shown = std::dynamic_pointer_cast<ScaleBitmap>(clip->getChildAt(0));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->getOriginalBitmapData()->getPixel32(0, 0), 0xFF00FF00u);
+}
+
+// A 40 x 40 red frame 10 wide around a blue centre, as a clip symbol (its art a child shape) and as a shape symbol.
+TEST_F(SkinnableComponentTest, GridsFromStyleTextSliceMovieSymbolsAndVectorShapes)
+{
+    const std::string frameArt = R"([{"op": "beginFill", "color": "#ff0000"},
+        {"op": "drawRect", "x": 0, "y": 0, "width": 40, "height": 40},
+        {"op": "drawRect", "x": 10, "y": 10, "width": 20, "height": 20}, {"op": "endFill"},
+        {"op": "beginFill", "color": "#0000ff"}, {"op": "drawRect", "x": 10, "y": 10, "width": 20, "height": 20},
+        {"op": "endFill"}])";
+    auto path = (folder / "skins.movie.json").string();
+    std::ofstream(path) << R"({"format": "quillvane-movie", "version": 1, "frameRate": 24,
+        "stage": {"width": 100, "height": 100}, "symbols": {
+        "FrameClip": {"kind": "clip", "children": [{"symbol": {"kind": "shape", "graphics": )" + frameArt + R"(}}]},
+        "FrameShape": {"kind": "shape", "graphics": )" + frameArt + "}}}";
+    const std::string grid = ", scaleGridLeft=10, scaleGridTop=10, scaleGridRight=30, scaleGridBottom=30)";
+    StyleManager::it().parse("Button { upSkin: Embed(source=" + path + ", symbol=FrameClip" + grid +
+                             " } Panel { skin: Embed(source=" + path + ", symbol=FrameShape" + grid + " }");
+    auto clipped = make<Button>();
+    auto single = make<Panel>();
+    single->y(100);
+    for (const auto& button : std::vector<std::shared_ptr<SkinnableComponent>>{clipped, single}) {
+        button->width(120);
+        button->height(60);
+        holder->addChild(button);
+    }
+    settle();
+
+    const platform::display::Rectangle expected(10, 10, 20, 20);
+    auto clip = clipOf(*clipped);
+    ASSERT_TRUE(clip);
+    auto symbol = std::dynamic_pointer_cast<platform::display::MovieClip>(clip->getChildAt(0));
+    ASSERT_TRUE(symbol) << "the up frame is the clip symbol itself";
+    EXPECT_EQ(symbol->scale9Grid(), expected);
+    EXPECT_FALSE(clip->scale9Grid()) << "the skin clip passes the grid on and keeps none of its own";
+    auto holderOfShape = std::dynamic_pointer_cast<platform::display::Sprite>(single->skin());
+    ASSERT_TRUE(holderOfShape) << "the shape is sliced inside a container of its own";
+    EXPECT_EQ(holderOfShape->scale9Grid(), expected);
+
+    auto renderer = make<platform::render::Renderer>();
+    auto frame = make<platform::render::FrameBuffer>(200, 200);
+    renderer->render(*stage, *frame);
+    struct Probe {
+        const char* what;
+        int x, y;
+        std::uint32_t color;
+    };
+    // Each skin is 120 x 60; plain scaling would make the side borders 30 wide and the others 15.
+    const Probe probes[] = {
+        {"corner", 5, 5, 0xFFFF0000},       {"inside the corner", 15, 15, 0xFF0000FF},
+        {"top edge", 60, 5, 0xFFFF0000},    {"left edge", 5, 30, 0xFFFF0000},
+        {"centre", 60, 30, 0xFF0000FF},     {"next to the right edge", 105, 30, 0xFF0000FF},
+        {"right edge", 115, 30, 0xFFFF0000}, {"bottom-right corner", 115, 55, 0xFFFF0000},
+    };
+    for (int top : {0, 100}) {
+        SCOPED_TRACE(top == 0 ? "clip symbol in a state frame" : "shape symbol as the single skin");
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(probe.what);
+            EXPECT_EQ(frame->pixel(probe.x, top + probe.y), probe.color);
+        }
+    }
 }

@@ -8,7 +8,6 @@
 #include "platform/core/Error.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
-#include "runtime/display/ScaleBitmap.h"
 
 #include <algorithm>
 
@@ -276,11 +275,11 @@ void SkinStyle::makeSingleSkin()
             throw platform::core::Error("nothing could be made from " + record->source);
         }
         if (!record->scaleGridBottom.empty()) {
-            if (auto bitmap = std::dynamic_pointer_cast<runtime::display::ScaleBitmap>(made)) {
-                bitmap->scale9Grid(record->scale9Grid());
-            } else if (auto clip = std::dynamic_pointer_cast<display::SkinClip>(made)) {
-                clip->scale9Grid(record->scale9Grid());
+            auto grid = record->scale9Grid();
+            if (grid) {
+                made = display::SkinClip::holdShape(made);  // a vector shape is sliced inside a container
             }
+            display::SkinClip::applyGrid(made, grid);
         }
     } catch (const platform::core::Error& error) {
         platform::core::trace("SkinStyle: the skin", record->symbol, "from", record->source,

@@ -29,6 +29,25 @@ protected:
         EXPECT_TRUE(support::colorsNear(pixelAt(x, y), expected, tolerance))
             << "at " << x << "," << y << std::hex << ": 0x" << pixelAt(x, y) << " wanted 0x" << expected;
     }
+    // Draws the stage afresh, without partial redraw, and counts the pixels that differ from the last frame.
+    int pixelsUnlikeAFullRedraw()
+    {
+        if (!fullRenderer) {
+            fullRenderer = make<Renderer>();
+            fullRenderer->partialRedraw(false);
+        }
+        auto reference = make<FrameBuffer>(frame->width(), frame->height());
+        fullRenderer->render(*stage, *reference, 1.0);
+        int differing = 0;
+        for (int y = 0; y < frame->height(); ++y) {
+            for (int x = 0; x < frame->width(); ++x) {
+                differing += frame->pixel(x, y) != reference->pixel(x, y);
+            }
+        }
+        return differing;
+    }
+
+    std::shared_ptr<Renderer> fullRenderer;
 };
 
 // A small known tree: a red box, a half-transparent green box over it, a blue box clipped by a scroll
@@ -159,9 +178,6 @@ TEST_F(RendererTest, PartialRedrawEqualsAFullRedraw)
     cached->cacheAsBitmap(true);
     stage->addChild(cached);
 
-    auto full = make<Renderer>();
-    full->partialRedraw(false);
-    auto reference = make<FrameBuffer>(200, 150);
     auto mask = std::dynamic_pointer_cast<Shape>(stage->getChildAt(4)->mask());  // the yellow box's circle
     ASSERT_TRUE(mask);
     std::vector<std::function<void()>> steps = {
@@ -182,14 +198,7 @@ TEST_F(RendererTest, PartialRedrawEqualsAFullRedraw)
         SCOPED_TRACE("step " + std::to_string(i));
         steps[i]();
         renderFrame();
-        full->render(*stage, *reference, 1.0);
-        int differing = 0;
-        for (int y = 0; y < 150; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                differing += frame->pixel(x, y) != reference->pixel(x, y);
-            }
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(pixelsUnlikeAFullRedraw(), 0);
     }
 }
 
@@ -300,6 +309,73 @@ TEST_F(RendererTest, BackgroundColourAndLetterboxing)
     EXPECT_EQ(wide->pixel(50, 75), 0xFF000000u);
     EXPECT_EQ(wide->pixel(200, 75), 0xFFFFFFFFu);
     EXPECT_EQ(renderer->changedRegions(), std::vector<Rectangle>{Rectangle(0, 0, 400, 150)});
+}
+
+// A 30 x 30 red frame 10 wide around a blue centre, with a 5 x 5 green mark in its top-left corner and the grid on
+// the centre, shown 120 x 60 from (10, 10). Plain scaling would widen the mark to 20 x 10 and the borders to 40 and 20.
+TEST_F(RendererTest, NineSliceGridKeepsCornersAndStretchesEdgesAndCentre)
+{
+    auto draw = [](display::Graphics& graphics, int part) {
+        const std::uint32_t colors[] = {0xFF0000, 0x0000FF, 0x00FF00};
+        const Rectangle rects[] = {{0, 0, 30, 30}, {10, 10, 10, 10}, {0, 0, 5, 5}};
+        graphics.beginFill(colors[part]);
+        graphics.drawRect(rects[part].x, rects[part].y, rects[part].width, rects[part].height);
+        if (part == 0) {
+            graphics.drawRect(10, 10, 10, 10);  // the frame's hole
+        }
+        graphics.endFill();
+    };
+    struct Probe {
+        const char* what;
+        int x, y;
+        std::uint32_t color;
+    };
+    const Probe probes[] = {
+        {"the mark keeps its size", 12, 12, 0xFF00FF00}, {"right of the mark", 17, 12, 0xFFFF0000},
+        {"below the mark", 12, 17, 0xFFFF0000},         {"top edge", 70, 14, 0xFFFF0000},
+        {"below the top edge", 70, 22, 0xFF0000FF},      {"left edge", 14, 40, 0xFFFF0000},
+        {"right of the left edge", 25, 40, 0xFF0000FF},  {"centre", 70, 40, 0xFF0000FF},
+        {"bottom-right corner", 125, 65, 0xFFFF0000},    {"inside that corner", 118, 58, 0xFF0000FF},
+        {"right of the shown box", 135, 40, 0xFFFFFFFF}, {"below it", 70, 75, 0xFFFFFFFF},
+    };
+    enum class Build { OwnDrawing, ChildShapes, CachedAsBitmap };
+    for (Build build : {Build::OwnDrawing, Build::ChildShapes, Build::CachedAsBitmap}) {
+        SCOPED_TRACE(static_cast<int>(build));
+        auto sprite = make<Sprite>();
+        for (int part = 0; part < 3; ++part) {
+            if (build == Build::ChildShapes) {
+                auto shape = make<Shape>();
+                draw(shape->graphics(), part);
+                sprite->addChild(shape);
+            } else {
+                draw(sprite->graphics(), part);
+            }
+        }
+        sprite->cacheAsBitmap(build == Build::CachedAsBitmap);
+        sprite->scale9Grid(Rectangle(10, 10, 10, 10));
+        sprite->x(9);
+        sprite->y(10);
+        sprite->scaleX(4);
+        sprite->scaleY(2);
+        stage->addChild(sprite);
+        renderFrame();
+        sprite->x(10);  // drawn again, now from cached copies where the sprite allows them
+        renderFrame();
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(probe.what);
+            expectPixel(probe.x, probe.y, probe.color);
+        }
+        EXPECT_EQ(pixelsUnlikeAFullRedraw(), 0);
+
+        sprite->scaleX(2);  // 60 wide: the right edge moves in, the corners stay
+        renderFrame();
+        expectPixel(65, 40, 0xFFFF0000);
+        expectPixel(75, 40, 0xFFFFFFFF);
+        expectPixel(40, 40, 0xFF0000FF);
+        expectPixel(12, 12, 0xFF00FF00);
+        EXPECT_EQ(pixelsUnlikeAFullRedraw(), 0);
+        stage->removeChild(sprite);
+    }
 }
 
 }  // namespace
