@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "runtime/display/ScaleBitmap.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/display/PixelProbe.h"
 #include "tests/components/support/ComponentTest.h"
 
 #include <gtest/gtest.h>
@@ -299,13 +300,8 @@ TEST_F(SkinnableComponentTest, GridsFromStyleTextSliceMovieSymbolsAndVectorShape
     auto renderer = make<platform::render::Renderer>();
     auto frame = make<platform::render::FrameBuffer>(200, 200);
     renderer->render(*stage, *frame);
-    struct Probe {
-        const char* what;
-        int x, y;
-        std::uint32_t color;
-    };
     // Each skin is 120 x 60; plain scaling would make the side borders 30 wide and the others 15.
-    const Probe probes[] = {
+    const support::PixelProbe probes[] = {
         {"corner", 5, 5, 0xFFFF0000},       {"inside the corner", 15, 15, 0xFF0000FF},
         {"top edge", 60, 5, 0xFFFF0000},    {"left edge", 5, 30, 0xFFFF0000},
         {"centre", 60, 30, 0xFF0000FF},     {"next to the right edge", 105, 30, 0xFF0000FF},
@@ -313,9 +309,6 @@ TEST_F(SkinnableComponentTest, GridsFromStyleTextSliceMovieSymbolsAndVectorShape
     };
     for (int top : {0, 100}) {
         SCOPED_TRACE(top == 0 ? "clip symbol in a state frame" : "shape symbol as the single skin");
-        for (const auto& probe : probes) {
-            SCOPED_TRACE(probe.what);
-            EXPECT_EQ(frame->pixel(probe.x, top + probe.y), probe.color);
-        }
+        support::expectPixels(*frame, probes, top);
     }
 }

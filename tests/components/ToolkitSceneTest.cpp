@@ -8,6 +8,7 @@
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/display/PixelProbe.h"
 #include "tests/components/support/ComponentTest.h"
 #include "tests/platform/net/NetTestSupport.h"
 
@@ -112,21 +113,13 @@ TEST_F(ToolkitSceneTest, ScreenshotShowsTheLaidOutScene)
     }
 
     // Members stand at twice the left padding (the box's "left" rule) and stack from the top padding with gap 6.
-    struct Probe {
-        const char* what;
-        int x, y;
-        std::uint32_t color;
-    };
-    const Probe probes[] = {
+    const support::PixelProbe probes[] = {
         {"first of the row", 40, 32, 0xFFCC0000},   {"third of the row", 130, 50, 0xFF0000CC},
         {"panel corner", 37, 65, Frame},            {"panel centre", 96, 84, Fill},
         {"panel right edge", 154, 84, Frame},       {"panel bottom edge", 96, 102, Frame},
         {"first tile", 40, 114, 0xFFAA8800},        {"gap between tiles", 58, 114, 0xFFFFFFFF},
         {"second row of tiles", 66, 138, 0xFFAA8800}, {"outside the box", 200, 200, 0xFFFFFFFF},
     };
-    for (const auto& probe : probes) {
-        SCOPED_TRACE(probe.what);
-        EXPECT_EQ(frame->pixel(probe.x, probe.y), probe.color);
-    }
+    support::expectPixels(*frame, probes);
     EXPECT_EQ(column->width(), 138);
 }

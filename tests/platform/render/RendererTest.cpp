@@ -6,6 +6,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FrameBuffer.h"
+#include "tests/support/display/PixelProbe.h"
 #include "tests/support/display/StageFixture.h"
 
 #include <gtest/gtest.h>
@@ -325,12 +326,7 @@ TEST_F(RendererTest, NineSliceGridKeepsCornersAndStretchesEdgesAndCentre)
         }
         graphics.endFill();
     };
-    struct Probe {
-        const char* what;
-        int x, y;
-        std::uint32_t color;
-    };
-    const Probe probes[] = {
+    const support::PixelProbe probes[] = {
         {"the mark keeps its size", 12, 12, 0xFF00FF00}, {"right of the mark", 17, 12, 0xFFFF0000},
         {"below the mark", 12, 17, 0xFFFF0000},         {"top edge", 70, 14, 0xFFFF0000},
         {"below the top edge", 70, 22, 0xFF0000FF},      {"left edge", 14, 40, 0xFFFF0000},
