@@ -62,8 +62,13 @@ std::uint32_t Texture::pixelAt(double x, double y) const
     }
     double s = concrete->scale();
     const auto& level = *concrete->base()->levels().front();
-    return level.getPixel32(static_cast<int>(std::floor((region.x + x) * s)),
-                            static_cast<int>(std::floor((region.y + y) * s)));
+    // A region read from an atlas may lie anywhere, or be no number at all: only a pixel of the level is read.
+    const double column = std::floor((region.x + x) * s);
+    const double row = std::floor((region.y + y) * s);
+    if (!(column >= 0 && row >= 0 && column < level.width() && row < level.height())) {
+        return 0;
+    }
+    return level.getPixel32(static_cast<int>(column), static_cast<int>(row));
 }
 
 ConcreteTexture::ConcreteTexture(std::shared_ptr<GpuTexture> base, const TextureOptions& options)

@@ -94,6 +94,21 @@ std::optional<double> numberOf(const pugi::xml_node& parent, const std::string& 
     return number;
 }
 
+// A window side: a number of pixels that fits the screens the system supports.
+std::optional<int> pixelsOf(const pugi::xml_node& parent, const std::string& name, const std::string& source)
+{
+    auto number = numberOf(parent, name, source);
+    if (!number) {
+        return std::nullopt;
+    }
+    if (*number < 1 || *number > ApplicationDescriptor::MaxWindowSide) {
+        throw core::Error("Application descriptor " + source + ": <" + name + "> must be 1 to " +
+                          std::to_string(ApplicationDescriptor::MaxWindowSide) + " pixels, not \"" +
+                          textOf(parent, name) + "\"");
+    }
+    return static_cast<int>(*number);
+}
+
 }  // namespace
 
 ApplicationDescriptor ApplicationDescriptor::parse(const std::string& text, const std::string& source)
@@ -126,12 +141,8 @@ ApplicationDescriptor ApplicationDescriptor::parse(const std::string& text, cons
     descriptor.initialWindow.aspectRatio = textOf(window, "aspectRatio");
     descriptor.initialWindow.autoOrients = flagOf(window, "autoOrients", source);
     descriptor.initialWindow.fullScreen = flagOf(window, "fullScreen", source);
-    if (auto width = numberOf(window, "width", source)) {
-        descriptor.initialWindow.width = static_cast<int>(*width);
-    }
-    if (auto height = numberOf(window, "height", source)) {
-        descriptor.initialWindow.height = static_cast<int>(*height);
-    }
+    descriptor.initialWindow.width = pixelsOf(window, "width", source);
+    descriptor.initialWindow.height = pixelsOf(window, "height", source);
     descriptor.initialWindow.frameRate = numberOf(window, "frameRate", source);
     for (auto node : child(root, "extensions").children()) {
         if (node.type() == pugi::node_element && localName(node) == "extensionID") {

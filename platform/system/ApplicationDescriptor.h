@@ -10,6 +10,8 @@ namespace platform::system {
 // ApplicationDescriptor::Namespace. Read once at start-up; malformed files are a core::Error naming line and column.
 struct ApplicationDescriptor {
     static inline const std::string Namespace = "http://quillvane.kr/application/1.0";
+    // The largest window width or height a descriptor may give, as the largest screen the system takes.
+    static constexpr int MaxWindowSide = 16384;
 
     struct InitialWindow {
         std::string content;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,12 @@ TEST_F(GpuTest, SubTexturesReadTheirRegionThroughTheScaleAndKeepTheirFrame)
     EXPECT_EQ(sub->pixelAt(0, 0), source->getPixel32(2, 2));
     EXPECT_EQ(nested->pixelAt(0, 0), source->getPixel32(4, 2));
     EXPECT_EQ(sub->pixelAt(2, 0), 0u);
+    // Regions from an atlas file may be no number or lie far off the texture: they read no pixel.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& region : {platform::display::Rectangle(nan, 0, 2, 2), platform::display::Rectangle(0, 1e300, 2, 2),
+                               platform::display::Rectangle(-1e300, 0, 2, 2)}) {
+        EXPECT_EQ(Texture::fromTexture(texture, region)->pixelAt(0, 0), 0u);
+    }
     EXPECT_EQ(sub->frame(), platform::display::Rectangle(0, 0, 3, 3));
     sub->dispose();
     EXPECT_FALSE(texture->isDisposed());

@@ -75,6 +75,11 @@ TEST(ApplicationDescriptor, MalformedDescriptorsAreErrorsThatSayWhereAndWhy)
          "Application descriptor test: <autoOrients> must be true or false, not \"yes\""},
         {wrap("<id>a</id><versionNumber>1</versionNumber><initialWindow><frameRate>-3</frameRate></initialWindow>"),
          "Application descriptor test: <frameRate> must be a positive number, not \"-3\""},
+        {wrap("<id>a</id><versionNumber>1</versionNumber><initialWindow><height>7611111111111111111111118</height>"
+              "</initialWindow>"),
+         "Application descriptor test: <height> must be 1 to 16384 pixels, not \"7611111111111111111111118\""},
+        {wrap("<id>a</id><versionNumber>1</versionNumber><initialWindow><width>0.5</width></initialWindow>"),
+         "Application descriptor test: <width> must be 1 to 16384 pixels, not \"0.5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
