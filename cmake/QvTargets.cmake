@@ -3,6 +3,15 @@
 
 set(QV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
 
+if(QV_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "QV_FUZZ needs clang (libFuzzer): configure with CC=clang CXX=clang++")
+    endif()
+    set(QV_SANITIZE ON)
+    # Coverage for libFuzzer in every library; only the fuzz executables link the fuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(QV_SANITIZE)
     # GCC's flow analysis misreads sanitizer-instrumented code and reports variant members as maybe-uninitialized.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

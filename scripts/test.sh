@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test in two builds: an optimised build with assertions (each test three
 # times, in a random order), then under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; after
-# each build it drives the app headless through its main road.
+# each build it drives the app headless through its main road. The sanitized build is compiled by clang++, and
+# ends with a short run of every fuzz target.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 qv_install_packages
@@ -16,7 +17,12 @@ for variant in release sanitize; do
     if [ "$variant" = release ]; then
         qv_configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DQV_BENCHMARKS=ON
     else
-        qv_configure "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQV_SANITIZE=ON -DQV_BENCHMARKS=OFF
+        # The sanitized build is the clang++ one (the optimised build is g++) and carries the fuzz targets.
+        if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^QV_FUZZ:BOOL=ON' "$dir/CMakeCache.txt"; then
+            rm -rf "$dir"  # made before it was the clang++ build
+        fi
+        CC=clang CXX=clang++ qv_configure "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+            -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_BENCHMARKS=OFF
     fi
     echo "== $variant: build"
     qv_build "$dir"
@@ -29,5 +35,9 @@ for variant in release sanitize; do
     if [ -x "$QV_ROOT/scripts/road.sh" ]; then
         echo "== $variant: the app's main road, headless"
         "$QV_ROOT/scripts/road.sh" "$dir"
+    fi
+    if [ "$variant" = sanitize ]; then
+        echo "== sanitize: a short run of every fuzz target"
+        QV_FUZZ_BUILD="$dir" QV_FUZZ_JOBS="$jobs" "$QV_ROOT/scripts/fuzz.sh" 20
     fi
 done
