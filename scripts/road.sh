@@ -16,8 +16,8 @@ mkdir -p "$out"
 failures=0
 # KiB the random road's resident memory may grow by in its second half: room for allocator and cache noise, while
 # a leak of a kilobyte a frame adds 10 MiB over its 10,000 frames. Under the address sanitizer the random road
-# keeps a 64 MB quarantine of freed memory (default 256 MB), which fills in the first half; a quarantine still
-# filling would look like growth.
+# keeps a 16 MB quarantine of freed memory (default 256 MB), which fills in the first half with either compiler
+# (under clang++ a 64 MB one still fills in the second); a quarantine still filling would look like growth.
 memory_margin=8192
 
 drive() {  # drive NAME ARGS...
@@ -53,7 +53,7 @@ if [ -x "$dir/tests/road/make_roads" ]; then
         frames=$(awk 'END { print $1 + 400 }' "$script")
         case $name in
         random-*)
-            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=64" \
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" \
                 drive "$name" --frames "$frames" --touches "$script" --memory-margin "$memory_margin"
             ;;
         *) drive "$name" --frames "$frames" --touches "$script" ;;
