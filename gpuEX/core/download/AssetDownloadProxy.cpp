@@ -240,14 +240,13 @@ void AssetDownloadProxy::failed(const std::string& reason)
 {
     // Every reason is made of texts whose URLs are shown without credentials and query already; it is not cut
     // again, as "Error #2032" and the like hold the characters that end a URL.
-    const std::string& shown = reason;
     platform::core::trace("커넥션 실패");
-    platform::core::trace(shown);
+    platform::core::trace(reason);
     if (m_waitingForAlert) {
         return;
     }
     if (!canAsk()) {
-        platform::core::trace("download: " + platform::net::displayURL(url()) + " failed (" + shown +
+        platform::core::trace("download: " + platform::net::displayURL(url()) + " failed (" + reason +
                               ") and the download stopped: no alert can ask to try again");
         return;
     }
