@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ struct Case {
     // The debug line that says the download failed.
     const char* failure = "커넥션 실패";
 };
+
+// A case prints as its name, so ctest's listing does not spell out its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 Reply cutReply()
 {
