@@ -9,7 +9,7 @@ namespace fuzz {
 using platform::net::URLVariables;
 
 // Form text: the pairs it decodes to encode and decode again to the same pairs; any text escapes and unescapes
-// (and percent-decodes) back to itself.
+// (and percent-decodes) back to itself; any text scrubs to a shown URL without a query.
 void url(std::string_view input)
 {
     const std::string text(input);
@@ -18,6 +18,8 @@ void url(std::string_view input)
     check(platform::core::percentDecode(escaped) == text, "percent decoding undoes escape");
     check(platform::core::percentDecode(escaped, true) == text, "form decoding undoes escape");
     (void)URLVariables::unescape(text);
+    check(platform::core::displayURL(text).find_first_of("?#") == std::string::npos, "a shown URL has no query");
+    (void)platform::core::scrubAddresses(text);
 
     auto variables = platform::core::make<URLVariables>();
     try {

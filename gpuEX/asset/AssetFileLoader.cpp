@@ -10,6 +10,7 @@ AssetFileLoader::AssetFileLoader(std::string scene, std::vector<data::SceneData>
                                  Failed onFailure)
     : AssetLoaderBase(std::move(scene), std::move(onComplete), std::move(onFailure)), m_units(std::move(units))
 {
+    keepOutOfLines(m_units);
 }
 
 void AssetFileLoader::start()

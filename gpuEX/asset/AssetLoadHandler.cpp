@@ -452,8 +452,9 @@ void AssetLoadHandler::onSceneFailed(const std::string& scene, const std::string
         auto keep = entry->second;
         m_loaded.erase(entry);
         platform::loop::MainLoop::instance().post([keep] {});
-        // A downloaded file that cannot be read or decoded goes, so that the next start fetches it again.
-        if (auto* base = dynamic_cast<data::AssetLoaderBase*>(keep.get()); base && m_download) {
+        // A downloaded file that does not parse or decode goes, so that the next start fetches it again; one
+        // that could not be read (EIO, too many open files) is no fault of the file and stays.
+        if (auto* base = dynamic_cast<data::AssetLoaderBase*>(keep.get()); base && base->fileDamaged() && m_download) {
             m_download->discard(base->currentFile());
         }
     }

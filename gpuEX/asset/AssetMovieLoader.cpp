@@ -16,10 +16,16 @@ namespace gpuEX::asset {
 
 using platform::core::Function;
 
+namespace {
+// The loader's error for bytes that are no movie or image it can decode ("Error #2124").
+constexpr int UNKNOWN_TYPE = 2124;
+}  // namespace
+
 AssetMovieLoader::AssetMovieLoader(std::string scene, std::vector<data::SceneData> units, Completed onComplete,
                                    Failed onFailure)
     : AssetLoaderBase(std::move(scene), std::move(onComplete), std::move(onFailure)), m_units(std::move(units))
 {
+    keepOutOfLines(m_units);
 }
 
 void AssetMovieLoader::start()
@@ -53,7 +59,8 @@ void AssetMovieLoader::loadMovie()
     info->addEventListener(platform::events::IOErrorEvent::IO_ERROR,
                            Function::of(self, "movieError", [this](platform::events::Event& event) {
                                auto* error = dynamic_cast<platform::events::IOErrorEvent*>(&event);
-                               fail(error ? error->text() : event.type());
+                               // Only a movie that was read but does not decode is the file's fault.
+                               fail(error ? error->text() : event.type(), error && error->errorID() == UNKNOWN_TYPE);
                            }));
     m_loader->load(path.string(), {platform::movie::ApplicationDomain::currentDomain()});
 }
@@ -66,7 +73,8 @@ void AssetMovieLoader::onMovieLoaded()
     auto pack = std::dynamic_pointer_cast<IAssetPack>(m_loader->content());
     if (!pack) {
         fail("The asset-pack movie " + m_units[m_unit].filePaths.front() + " of scene " + scene() +
-             " has no main object that gives its data");
+                 " has no main object that gives its data",
+             true);
         return;
     }
     m_sets.clear();

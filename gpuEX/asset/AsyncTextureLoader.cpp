@@ -56,14 +56,11 @@ void AsyncTextureLoader::load(const std::vector<std::uint8_t>& bytes, Complete o
     m_onComplete = std::move(onComplete);
     m_onFailure = std::move(onFailure);
     auto context = platform::gpu::Gpu::currentContext();
-    if (bytes.size() < 10 || bytes[0] != 'A' || bytes[1] != 'T' || bytes[2] != 'F') {
-        throw platform::core::ArgumentError("Invalid ATF data");
-    }
-    if (bytes[6] > 5) {
-        throw platform::core::Error("Invalid ATF format");
-    }
-    if (bytes[7] > 12 || bytes[8] > 12) {
-        throw platform::core::ArgumentError("Invalid ATF data");
+    if (auto fault = headerFault(bytes)) {
+        if (*fault == "Invalid ATF format") {
+            throw platform::core::Error(*fault);
+        }
+        throw platform::core::ArgumentError(*fault);
     }
     auto header = std::make_shared<Header>();
     header->format = formatOf(bytes[6]);
@@ -78,6 +75,20 @@ void AsyncTextureLoader::load(const std::vector<std::uint8_t>& bytes, Complete o
     m_base->addEventListener(platform::events::ErrorEvent::ERROR,
                              platform::core::Function::of(self, &AsyncTextureLoader::onUploadError));
     m_base->uploadCompressedTextureFromByteArray(header->data, 0, true);
+}
+
+std::optional<std::string> AsyncTextureLoader::headerFault(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 10 || bytes[0] != 'A' || bytes[1] != 'T' || bytes[2] != 'F') {
+        return "Invalid ATF data";
+    }
+    if (bytes[6] > 5) {
+        return "Invalid ATF format";
+    }
+    if (bytes[7] > 12 || bytes[8] > 12) {
+        return "Invalid ATF data";
+    }
+    return std::nullopt;
 }
 
 void AsyncTextureLoader::onTextureReady(platform::events::Event& /*event*/)

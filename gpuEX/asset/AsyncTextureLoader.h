@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // signature and Error "Invalid ATF format" for a format byte above 5. A container that the GPU cannot
     // decode reaches onFailure instead of onComplete.
     void load(const std::vector<std::uint8_t>& bytes, Complete onComplete, Failure onFailure = {});
+    // Why the bytes are no texture file load takes ("Invalid ATF data", "Invalid ATF format"), or none.
+    static std::optional<std::string> headerFault(const std::vector<std::uint8_t>& bytes);
     // Forgets the upload in hand: its callbacks are not called.
     void dispose();
 

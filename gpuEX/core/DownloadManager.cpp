@@ -29,10 +29,22 @@ using runtime::net::XmlElement;
 
 namespace {
 
-double bytesOf(const XmlElement& file)
+// The server's base address: its path ends in "/", and a query it has stays behind the path (each file's url
+// joins the path, AssetDownloadProxy::address). A fragment is never sent, so it goes.
+std::string serverAddress(const std::string& url)
 {
-    double value = utils::XmlText::number(file, "byte");
-    return value >= 0 ? value : 0;
+    auto tail = url.find_first_of("?#");
+    std::string path = url.substr(0, tail);
+    std::string query;
+    if (tail != std::string::npos && url[tail] == '?') {
+        query = url.substr(tail, url.find('#', tail) - tail);
+    }
+    return runtime::utils::StringUtil::getServerURL(path) + query;
+}
+
+std::string recordPlace()
+{
+    return (platform::fs::ApplicationFolders::storageFolder() / DownloadRecord::FILE_NAME).lexically_normal().string();
 }
 
 }  // namespace
@@ -40,7 +52,7 @@ double bytesOf(const XmlElement& file)
 DownloadManager::DownloadManager(const std::shared_ptr<asset::AssetLoadHandler>& handler, Options options)
     : m_handler(handler), m_options(std::move(options))
 {
-    m_serverURL = runtime::utils::StringUtil::getServerURL(m_options.download.attribute("url").value_or(""));
+    m_serverURL = serverAddress(m_options.download.attribute("url").value_or(""));
 }
 
 DownloadManager::~DownloadManager() = default;
@@ -117,7 +129,7 @@ void DownloadManager::checkDownloaded()
             assets.deleteDirectory(true);
         }
     }
-    writeRecord(false, false);
+    m_recordFault = writeRecord(false, false);
 }
 
 void DownloadManager::buildList()
@@ -157,6 +169,10 @@ void DownloadManager::buildList()
             }
         }
     }
+    if (!m_refused.empty()) {
+        // The download cannot be complete: start() reports the refused entries instead of fetching anything.
+        m_downloaded = false;
+    }
     if (trusted && !m_list.empty()) {
         platform::core::trace("download: the record says complete, but " + std::to_string(m_list.size()) +
                               " files are missing or of the wrong size: they are fetched again");
@@ -167,12 +183,37 @@ void DownloadManager::buildList()
     }
 }
 
+std::optional<std::string> DownloadManager::refusal(const AssetDownloadProxy& proxy)
+{
+    if (auto fault = proxy.configurationFault()) {
+        return fault;
+    }
+    const std::string place = proxy.target().lexically_normal().string();
+    if (place == recordPlace()) {
+        return "its path and name are those of the download record " + DownloadRecord::FILE_NAME;
+    }
+    // One place, one file: a second entry that names it with another url or size would make one of them wrong
+    // on disk for good.
+    auto [earlier, first] = m_places.try_emplace(place, proxy.url(), proxy.byte());
+    if (!first && (earlier->second.first != proxy.url() || earlier->second.second != proxy.byte())) {
+        return "its path and name are also those of " + platform::net::displayURL(earlier->second.first) +
+               ", with another url or size";
+    }
+    return std::nullopt;
+}
+
 void DownloadManager::addFile(const XmlElement& file)
 {
-    double bytes = bytesOf(file);
-    m_totalBytes += bytes;
     std::string url = file.attribute("url").value_or("");
     auto proxy = platform::core::make<AssetDownloadProxy>(m_serverURL, file, m_storage);
+    if (auto fault = refusal(*proxy)) {
+        std::string what = platform::net::displayURL(url) + ": " + *fault;
+        platform::core::trace("download: the configuration's entry " + what + " - it is refused");
+        m_refused.push_back(std::move(what));
+        return;
+    }
+    double bytes = proxy->byte();
+    m_totalBytes += bytes;
     auto listed = std::find(m_finished.begin(), m_finished.end(), url);
     if (m_downloaded || listed != m_finished.end()) {
         if (proxy->onDisk()) {
@@ -195,11 +236,37 @@ void DownloadManager::addFile(const XmlElement& file)
 void DownloadManager::start()
 {
     m_place = 0;
+    // What no download mends ends it before any request.
+    if (!m_refused.empty()) {
+        std::string what;
+        for (const auto& entry : m_refused) {
+            what += (what.empty() ? "" : "; ") + entry;
+        }
+        endDamaged(what);
+        return;
+    }
+    if (!m_recordFault) {
+        m_recordFault = recordPlaceFault();
+    }
+    if (m_recordFault) {
+        endDamaged(*m_recordFault);
+        return;
+    }
     if (m_list.empty()) {
         finish();
         return;
     }
     startFile();
+}
+
+std::optional<std::string> DownloadManager::recordPlaceFault()
+{
+    std::error_code error;
+    auto kind = std::filesystem::status(recordPlace(), error).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        return "the download record " + recordPlace() + " cannot be written: its place is no file";
+    }
+    return std::nullopt;
 }
 
 void DownloadManager::startFile()
@@ -246,7 +313,10 @@ void DownloadManager::onFileComplete(platform::events::Event& /*event*/)
     if (std::find(m_finished.begin(), m_finished.end(), proxy->url()) == m_finished.end()) {
         m_finished.push_back(proxy->url());
     }
-    writeRecord(false, true);
+    if (auto fault = writeRecord(false, true)) {
+        endDamaged(*fault);
+        return;
+    }
     ++m_place;
     startFile();
 }
@@ -256,7 +326,11 @@ void DownloadManager::onFileDamaged(platform::events::Event& event)
     auto proxy = m_list[m_place];
     letGo(*proxy);
     auto* notice = dynamic_cast<runtime::events::DataBaseEvent*>(&event);
-    std::string what = notice ? notice->data().toText() : platform::net::displayURL(proxy->url());
+    endDamaged(notice ? notice->data().toText() : platform::net::displayURL(proxy->url()));
+}
+
+void DownloadManager::endDamaged(const std::string& what)
+{
     // No retry mends this: the download ends here and the handler says the assets are damaged.
     auto handler = m_handler.lock();
     m_handler.reset();
@@ -272,13 +346,17 @@ void DownloadManager::discard(const std::filesystem::path& file)
     }
     std::error_code ignored;
     if (std::filesystem::remove(file, ignored)) {
-        platform::core::trace("download: " + file.string() + " is removed, so that the next start fetches it again");
+        platform::core::trace("download: " + platform::net::displayURL(file.string()) +
+                              " is removed, so that the next start fetches it again");
     }
 }
 
 void DownloadManager::finish()
 {
-    writeRecord(true, false);
+    if (auto fault = writeRecord(true, false)) {
+        endDamaged(*fault);
+        return;
+    }
     m_downloaded = true;
     auto handler = m_handler.lock();
     m_handler.reset();
@@ -287,13 +365,18 @@ void DownloadManager::finish()
     }
 }
 
-void DownloadManager::writeRecord(bool complete, bool withList) const
+std::optional<std::string> DownloadManager::writeRecord(bool complete, bool withList) const
 {
     auto handler = m_handler.lock();
     DownloadRecord record{.version = handler ? handler->assetVersion() : "",
                           .complete = complete,
                           .downloaded = withList ? m_finished : std::vector<std::string>{}};
-    record.write(platform::fs::ApplicationFolders::storageFolder());
+    try {
+        record.write(platform::fs::ApplicationFolders::storageFolder());
+    } catch (const platform::core::Error& error) {
+        return "the download record cannot be written: " + error.message();
+    }
+    return std::nullopt;
 }
 
 }  // namespace gpuEX::core

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,9 +27,12 @@ class AssetDownloadProxy;
 
 // Decides between embedded and downloaded assets, keeps the download record and downloads the missing files one
 // after another. The record is trusted only as far as the disk agrees: a file it lists (or all of them, when it
-// says complete) that is missing or not of the configuration's size is fetched again. A file that no retry can
-// mend ends the download and the handler is told the assets are damaged. Owned by the handler, which it knows
-// weakly and lets go of after the last file.
+// says complete) that is missing or not of the configuration's size is fetched again. Entries the configuration
+// gets wrong are refused when it is read, each with a debug line: a fault of the entry itself (see
+// AssetDownloadProxy::configurationFault), a file named like the record, a second entry with the path and
+// name of another but a different url or size. A refused entry, a record that cannot be written or a file that
+// no retry can mend ends the download (refused entries before any request) and the handler is told the assets
+// are damaged. Owned by the handler, which it knows weakly and lets go of after the last file.
 class DownloadManager final : public platform::core::Object {
 public:
     struct Options {
@@ -65,6 +69,10 @@ private:
     void chooseEntry();
     void buildList();
     void addFile(const runtime::net::XmlElement& file);
+    // Why the entry cannot join the list, or none.
+    std::optional<std::string> refusal(const download::AssetDownloadProxy& proxy);
+    static std::optional<std::string> recordPlaceFault();
+    void endDamaged(const std::string& what);
     void startFile();
     void onFileProgress(platform::events::Event& event);
     void onFileComplete(platform::events::Event& event);
@@ -72,7 +80,8 @@ private:
     // Stops listening to a file's proxy and disposes it.
     void letGo(download::AssetDownloadProxy& proxy);
     void finish();
-    void writeRecord(bool complete, bool withList) const;
+    // Why the record could not be written, or none.
+    std::optional<std::string> writeRecord(bool complete, bool withList) const;
 
     std::weak_ptr<asset::AssetLoadHandler> m_handler;
     Options m_options;
@@ -83,6 +92,9 @@ private:
     std::filesystem::path m_storage;
     std::vector<std::string> m_finished;
     std::vector<std::shared_ptr<download::AssetDownloadProxy>> m_list;
+    std::vector<std::string> m_refused;  // "url: reason" of each refused entry
+    std::map<std::string, std::pair<std::string, double>> m_places;  // place -> url and size of its entry
+    std::optional<std::string> m_recordFault;
     std::size_t m_place = 0;
     double m_totalBytes = 0;
     double m_loadedBytes = 0;

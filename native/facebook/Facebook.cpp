@@ -198,14 +198,15 @@ void Facebook::loadOpenGraph(const std::string& path, const Value& parameters, c
     if (method != "GET" && method != "POST" && method != "DELETE") {
         return;
     }
+    // The stored call knows the wrapper weakly: bound to it, the call would hold it (a stored call keeps its
+    // object alive) while the wrapper holds the call, and neither would ever go.
     auto weak = platform::core::weakOf(this);
     gate("The graph request",
-         platform::core::make<NativeFunctionExecutor>(
-             Function::of(platform::core::sharedOf(this), "graphRequest", [weak, path, parameters, method, callback]() {
-                 if (auto self = weak.lock()) {
-                     self->graphRequestStep(path, parameters, method, callback);
-                 }
-             })));
+         platform::core::make<NativeFunctionExecutor>(Function::from([weak, path, parameters, method, callback]() {
+             if (auto self = weak.lock()) {
+                 self->graphRequestStep(path, parameters, method, callback);
+             }
+         })));
 }
 
 void Facebook::inviteFriend(const std::optional<std::vector<std::string>>& friendIDs, const std::string& message,
@@ -397,9 +398,10 @@ void Facebook::dialog(const std::string& dialogName, const Value& parameters, bo
 {
     auto weak = platform::core::weakOf(this);
     auto callback = Function::of(this, &Facebook::onDialogReply);
+    // Weakly, as for a graph request.
     gate("The " + dialogName + " dialog",
-         platform::core::make<NativeFunctionExecutor>(Function::of(
-             platform::core::sharedOf(this), "dialog", [weak, dialogName, parameters, callback, allowNativeInterface]() {
+         platform::core::make<NativeFunctionExecutor>(
+             Function::from([weak, dialogName, parameters, callback, allowNativeInterface]() {
                  if (auto self = weak.lock()) {
                      self->dialogStep(dialogName, parameters, callback, allowNativeInterface);
                  }
@@ -498,9 +500,9 @@ void Facebook::raiseFault(const std::optional<std::string>& message, bool cancel
 {
     auto event = platform::core::make<FacebookEvent>(FacebookEvent::FAULT);
     event->cancelled(cancelled);
-    // Many texts come from the native side and may quote an address with its token: scrubbed like any URL in a
-    // text.
-    event->errorMessage(message ? std::optional<std::string>(platform::core::displayURL(*message)) : std::nullopt);
+    // Many texts come from the native side and may quote an address with its token: each address in it is
+    // scrubbed, and the rest of the text ("(#200) ... Why?") stays as the network wrote it.
+    event->errorMessage(message ? std::optional<std::string>(platform::core::scrubAddresses(*message)) : std::nullopt);
     dispatchEvent(event);
 }
 

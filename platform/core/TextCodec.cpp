@@ -35,23 +35,95 @@ std::string percentDecode(std::string_view text, bool plusIsSpace)
     return result;
 }
 
+namespace {
+
+bool isBlank(char c)
+{
+    auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f;
+}
+
+// The authority of an address runs to its first "/" or backslash (or blank): a user name or password may hold
+// any other character ("'", "?", "#", "@" among them), so nothing else may end it early.
+std::size_t authorityEnd(const std::string& text, std::size_t start)
+{
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '/' && text[end] != '\\' && !isBlank(text[end])) {
+        ++end;
+    }
+    return end;
+}
+
+// An address without a scheme starts a word of the text; it counts only when its authority holds an "@"
+// and either a ":" before it or a path after it ("user:password@host", "user@host/"), so that a mail
+// address in a sentence stays.
+bool isSchemelessAddress(const std::string& text, std::size_t start)
+{
+    std::size_t wordEnd = start;
+    while (wordEnd < text.size() && !isBlank(text[wordEnd])) {
+        ++wordEnd;
+    }
+    if (text.substr(start, wordEnd - start).find("://") != std::string::npos) {
+        return false;
+    }
+    std::size_t end = authorityEnd(text, start);
+    std::size_t at = text.substr(start, end - start).rfind('@');
+    if (at == std::string::npos) {
+        return false;
+    }
+    return text.substr(start, at).find(':') != std::string::npos || (end < text.size() && text[end] == '/');
+}
+
+// Every address in the text without its user information; with withoutQueries, also without its query and
+// fragment (up to the blank, quote or angle bracket that ends the address). The rest of the text stays.
+std::string scrub(const std::string& text, bool withoutQueries)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t start = std::string::npos;
+        if (text.compare(i, 3, "://") == 0) {
+            out += "://";
+            start = i + 3;
+        } else if ((i == 0 || isBlank(text[i - 1])) && !isBlank(text[i]) && isSchemelessAddress(text, i)) {
+            start = i;
+        }
+        if (start == std::string::npos) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = authorityEnd(text, start);
+        std::size_t at = text.substr(start, end - start).rfind('@');
+        out.append(text, at == std::string::npos ? start : start + at + 1,
+                   at == std::string::npos ? end - start : end - start - at - 1);
+        i = end;
+        if (withoutQueries) {
+            std::size_t addressEnd = i;
+            while (addressEnd < text.size() && !isBlank(text[addressEnd]) && text[addressEnd] != '"' &&
+                   text[addressEnd] != '<' && text[addressEnd] != '>') {
+                ++addressEnd;
+            }
+            std::size_t query = text.substr(i, addressEnd - i).find_first_of("?#");
+            out.append(text, i, query == std::string::npos ? addressEnd - i : query);
+            i = addressEnd;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string displayURL(const std::string& url)
 {
-    std::string text = url.substr(0, url.find_first_of("?#"));
-    std::size_t from = 0;
-    while ((from = text.find("://", from)) != std::string::npos) {
-        std::size_t start = from + 3;
-        std::size_t end = text.find_first_of("/\\ \t\r\n\"'<>", start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        auto at = text.substr(start, end - start).rfind('@');
-        if (at != std::string::npos) {
-            text.erase(start, at + 1);
-        }
-        from = start;
-    }
-    return text;
+    // The user information first: a password may hold the "?" or "#" that would otherwise cut it in half.
+    std::string text = scrub(url, false);
+    return text.substr(0, text.find_first_of("?#"));
+}
+
+std::string scrubAddresses(const std::string& text)
+{
+    return scrub(text, true);
 }
 
 }  // namespace platform::core

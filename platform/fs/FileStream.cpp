@@ -163,6 +163,16 @@ void FileStream::writeBytes(const std::vector<std::uint8_t>& bytes)
     writeAt(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+void FileStream::writeBytes(std::vector<std::uint8_t>&& bytes)
+{
+    if (m_open && writes() && m_buffer.empty() && m_position == 0) {
+        m_buffer = std::move(bytes);
+        m_position = m_buffer.size();
+        return;
+    }
+    writeBytes(static_cast<const std::vector<std::uint8_t>&>(bytes));
+}
+
 void FileStream::writeUTFBytes(const std::string& text)
 {
     writeAt(text.data(), text.size());
@@ -242,8 +252,11 @@ void FileStream::readStep()
                 dispatchEvent(core::make<events::Event>(events::Event::COMPLETE));
                 return;
             }
-            failAsync("Error #3003: File or directory does not exist: " + m_path.string() + " (" +
-                      std::strerror(errno) + ")");
+            // Only a missing file is "does not exist": too many open files (EMFILE) and the like are I/O errors.
+            const int reason = errno;
+            const std::string kind = reason == ENOENT ? "Error #3003: File or directory does not exist: "
+                                                      : "Error #2038: File I/O Error: ";
+            failAsync(kind + m_path.string() + " (" + std::strerror(reason) + ")");
             return;
         }
         struct stat info{};

@@ -84,6 +84,8 @@ public:
     std::string readUTFBytes(std::size_t length);
     // Writes at the position (APPEND: at the end) and moves the position behind the bytes.
     void writeBytes(const std::vector<std::uint8_t>& bytes);
+    // The same; into a stream that holds nothing yet the bytes go as they are, without a copy.
+    void writeBytes(std::vector<std::uint8_t>&& bytes);
     void writeUTFBytes(const std::string& text);
 
 private:

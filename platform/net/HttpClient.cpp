@@ -23,6 +23,9 @@ struct HttpClient::Transfer {
     // A request refused before it reached curl: it fails on the next poll with this reason.
     std::string refusal;
     bool bodyStarted = false;
+    bool handOverBody = false;
+    // Bytes of body received, those handed over included.
+    std::uint64_t bodyBytes = 0;
     bool statusReported = false;
     std::uint64_t reportedBytes = 0;
     // The most bytes of body kept; a reply that brings more fails as too large.
@@ -62,11 +65,17 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
     const std::size_t bytes = size * count;
     transfer->receivedBytes += bytes;
     // Returning less than was given makes curl end the transfer: nothing past the limit is kept.
-    if (transfer->body.size() + bytes > transfer->bodyLimit || contentLength(transfer->easy) > transfer->bodyLimit) {
+    const std::uint64_t length = contentLength(transfer->easy);
+    if (transfer->bodyBytes + bytes > transfer->bodyLimit || length > transfer->bodyLimit) {
         transfer->tooLarge = true;
         return 0;
     }
+    if (!transfer->bodyStarted && length > transfer->body.size()) {
+        // The named length is within the limit: room for all of it, so the body is never copied as it grows.
+        transfer->body.reserve(static_cast<std::size_t>(length));
+    }
     transfer->body.insert(transfer->body.end(), data, data + bytes);
+    transfer->bodyBytes += bytes;
     transfer->bodyStarted = true;
     return bytes;
 }
@@ -188,9 +197,10 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Handlers han
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = m_nextId++;
+    transfer->handOverBody = handlers.handOverBody;
     transfer->handlers = std::move(handlers);
     transfer->displayURL = request.displayURL();
-    transfer->bodyLimit = request.maxBodyBytes() > 0 ? request.maxBodyBytes() : m_bodyLimit;
+    transfer->bodyLimit = request.maxBodyBytes().value_or(m_bodyLimit);
     transfer->stallMs = request.stallTimeout() > 0 ? request.stallTimeout() : 0;
     if (!canFetch(request.url())) {
         transfer->refusal = "only http and https URLs can be loaded";
@@ -282,11 +292,18 @@ void HttpClient::report(Transfer& transfer)
             transfer.handlers.status(responseCode(transfer.easy));
         }
     }
-    if (transfer.body.size() != transfer.reportedBytes) {
+    if (transfer.bodyBytes != transfer.reportedBytes) {
         auto from = transfer.reportedBytes;
-        transfer.reportedBytes = transfer.body.size();
+        transfer.reportedBytes = transfer.bodyBytes;
+        std::vector<std::uint8_t> fresh;
+        if (transfer.handOverBody) {
+            // What is held here is exactly what is new: it goes over as it is.
+            fresh = std::move(transfer.body);
+            transfer.body = {};
+        } else if (transfer.handlers.progress) {
+            fresh.assign(transfer.body.begin() + static_cast<std::ptrdiff_t>(from), transfer.body.end());
+        }
         if (transfer.handlers.progress) {
-            std::vector<std::uint8_t> fresh(transfer.body.begin() + static_cast<std::ptrdiff_t>(from), transfer.body.end());
             transfer.handlers.progress(transfer.reportedBytes, contentLength(transfer.easy), std::move(fresh));
         }
     }
@@ -313,6 +330,7 @@ void HttpClient::finish(TransferId id, HttpOutcome outcome)
         transfer->handlers.status(outcome.status);
     }
     outcome.body = std::move(transfer->body);
+    outcome.bodyBytes = transfer->bodyBytes;
     if (transfer->handlers.done) {
         transfer->handlers.done(std::move(outcome));
     }

@@ -23,7 +23,10 @@ struct HttpOutcome {
     Failure failure = Failure::None;
     // Why it failed, for an I/O error text; never carries the query of the URL.
     std::string reason;
+    // The whole body; empty when the transfer handed its bytes over as they came (Handlers::handOverBody).
     std::vector<std::uint8_t> body;
+    // Bytes of body received, also those handed over.
+    std::uint64_t bodyBytes = 0;
 
     bool failed() const { return failure != Failure::None; }
 };
@@ -33,7 +36,8 @@ struct HttpOutcome {
 // inside a poll, never inside `start`. Only http and https are fetched (redirects too). Each transfer ends by
 // its request's timeout on the loop's clock at the latest, and by its stall timeout when no byte arrived for
 // that long. A reply body longer than the request's limit (or the process-wide bodyLimit) fails the transfer
-// (Failure::TooLarge) and is not kept. While a transfer runs, its handlers (and what they hold, such as the
+// (Failure::TooLarge) and is not kept. A body whose length the reply names is given that room at once, so
+// it is never copied as it grows. While a transfer runs, its handlers (and what they hold, such as the
 // loader that started it) are kept alive here.
 // URLLoader, URLStream and HttpProbe are built on it; code outside platform/net uses those.
 class HttpClient final {
@@ -48,6 +52,9 @@ public:
         std::function<void(std::uint64_t loaded, std::uint64_t total, std::vector<std::uint8_t> fresh)> progress;
         // Exactly once, unless the transfer is cancelled first.
         std::function<void(HttpOutcome outcome)> done;
+        // The new bytes of each progress report are handed over and not kept here as well: a reader that
+        // keeps the bytes itself then holds the body's only copy.
+        bool handOverBody = false;
     };
 
     static HttpClient& instance();

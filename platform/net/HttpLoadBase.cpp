@@ -40,8 +40,9 @@ void HttpLoadBase::startLoad(const URLRequest& request)
     HttpClient::Handlers handlers;
     handlers.status = [self](int status) { self->statusArrived(status); };
     handlers.progress = [self](std::uint64_t loaded, std::uint64_t total, std::vector<std::uint8_t> fresh) {
-        self->progressArrived(loaded, total, fresh);
+        self->progressArrived(loaded, total, std::move(fresh));
     };
+    handlers.handOverBody = keepsChunks();
     handlers.done = [self, request](HttpOutcome outcome) { self->finished(std::move(outcome), request); };
     // The client may throw for a malformed header: nothing has started then.
     m_transfer = HttpClient::instance().start(request, std::move(handlers));
@@ -59,12 +60,12 @@ void HttpLoadBase::statusArrived(int status)
     });
 }
 
-void HttpLoadBase::progressArrived(std::uint64_t loaded, std::uint64_t total, const std::vector<std::uint8_t>& fresh)
+void HttpLoadBase::progressArrived(std::uint64_t loaded, std::uint64_t total, std::vector<std::uint8_t> fresh)
 {
-    deliver([this, loaded, total, fresh] {
+    deliver([this, loaded, total, fresh = std::move(fresh)]() mutable {
         m_bytesLoaded = loaded;
         m_bytesTotal = total;
-        chunkArrived(fresh);
+        chunkArrived(std::move(fresh));
         dispatchEvent(core::make<events::ProgressEvent>(events::ProgressEvent::PROGRESS, false, false,
                                                         static_cast<double>(loaded), static_cast<double>(total)));
     });
@@ -77,9 +78,9 @@ void HttpLoadBase::finished(HttpOutcome outcome, const URLRequest& request)
         m_transfer = 0;
         m_status = outcome.status;
         if (m_bytesTotal == 0) {
-            m_bytesTotal = outcome.body.size();
+            m_bytesTotal = outcome.bodyBytes;
         }
-        m_bytesLoaded = outcome.body.size();
+        m_bytesLoaded = outcome.bodyBytes;
         bool head = request.method() == URLRequestMethod::HEAD;
         if (!outcome.failed() && outcome.status >= 400 && !head) {
             outcome.failure = HttpOutcome::Failure::Transport;

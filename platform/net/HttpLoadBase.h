@@ -36,7 +36,10 @@ protected:
 
     // Hooks of the subclasses, run inside the posted notices just before they are dispatched.
     virtual void loadStarted() {}
-    virtual void chunkArrived(const std::vector<std::uint8_t>& /*fresh*/) {}
+    virtual void chunkArrived(std::vector<std::uint8_t>&& /*fresh*/) {}
+    // True for a reader that keeps the bytes of each chunk itself: the client then keeps none of them, and
+    // bodyArrived gets an empty body.
+    virtual bool keepsChunks() const { return false; }
     // Takes the whole body before "complete" or, with failed set, before "ioError" (an error page). A
     // core::Error thrown for a successful reply is sent as the "ioError" instead of "complete".
     virtual void bodyArrived(std::vector<std::uint8_t> /*body*/, const URLRequest& /*request*/, bool /*failed*/) {}
@@ -44,7 +47,7 @@ protected:
 private:
     void deliver(std::function<void()> step);
     void statusArrived(int status);
-    void progressArrived(std::uint64_t loaded, std::uint64_t total, const std::vector<std::uint8_t>& fresh);
+    void progressArrived(std::uint64_t loaded, std::uint64_t total, std::vector<std::uint8_t> fresh);
     void finished(HttpOutcome outcome, const URLRequest& request);
     void sendIOError(const std::string& text, int errorID);
 

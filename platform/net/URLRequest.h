@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,8 +76,8 @@ public:
     void stallTimeout(double value) { m_stallTimeout = value; }
 
     // The most bytes of body the reply may carry (the caller knows the size it expects); a longer reply fails
-    // and its bytes are not kept. 0: the process-wide HttpClient::bodyLimit().
-    std::uint64_t maxBodyBytes() const { return m_maxBodyBytes; }
+    // and its bytes are not kept; 0 takes no body at all. None: the process-wide HttpClient::bodyLimit().
+    std::optional<std::uint64_t> maxBodyBytes() const { return m_maxBodyBytes; }
     void maxBodyBytes(std::uint64_t value) { m_maxBodyBytes = value; }
 
     TextDecodingMode textDecoding() const { return m_textDecoding; }
@@ -94,13 +95,13 @@ private:
     std::vector<URLRequestHeader> m_requestHeaders;
     double m_timeout = 0;
     double m_stallTimeout = 0;
-    std::uint64_t m_maxBodyBytes = 0;
+    std::optional<std::uint64_t> m_maxBodyBytes;
     TextDecodingMode m_textDecoding = TextDecodingMode::ProcessDefault;
 };
 
 // The one scrubber of URLs for error texts and debug lines (platform::core::displayURL, here for code that
-// loads over the network): drops "user:password@" from every "scheme://" address in the text and cuts the
-// text at its first "?" or "#" (see URLRequest::displayURL).
+// loads over the network): drops the user information from every address in the text, with or without a
+// scheme, and cuts the text at its first "?" or "#" (see URLRequest::displayURL).
 std::string displayURL(const std::string& url);
 
 }  // namespace platform::net

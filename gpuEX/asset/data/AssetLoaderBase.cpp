@@ -1,6 +1,7 @@
 #include "gpuEX/asset/data/AssetLoaderBase.h"
 
 #include "gpuEX/asset/AsyncTextureLoader.h"
+#include "gpuEX/asset/data/SceneData.h"
 #include "gpuEX/utils/TextureAtlasEx.h"
 #include "runtime/net/XmlDocument.h"
 
@@ -10,8 +11,11 @@
 #include "platform/events/IOErrorEvent.h"
 #include "platform/fs/File.h"
 #include "platform/fs/FileStream.h"
+#include "platform/core/TextCodec.h"
 #include "platform/gpu/Texture.h"
 #include "platform/system/System.h"
+
+#include <algorithm>
 
 namespace gpuEX::asset::data {
 
@@ -72,6 +76,10 @@ void AssetLoaderBase::uploadTexture(const std::vector<std::uint8_t>& bytes,
                                     std::function<void(std::shared_ptr<platform::gpu::Texture>)> onTexture)
 {
     std::weak_ptr<AssetLoaderBase> weak = self<AssetLoaderBase>();
+    if (auto fault = AsyncTextureLoader::headerFault(bytes)) {
+        fail(*fault, true);
+        return;
+    }
     try {
         AsyncTextureLoader::at()->load(
             bytes,
@@ -84,8 +92,9 @@ void AssetLoaderBase::uploadTexture(const std::vector<std::uint8_t>& bytes,
                 onTexture(texture);
             },
             [weak](const std::string& reason) {
+                // The GPU could not decode the texture's data.
                 if (auto alive = weak.lock()) {
-                    alive->fail(reason);
+                    alive->fail(reason, true);
                 }
             });
     } catch (const platform::core::Error& error) {
@@ -98,7 +107,7 @@ void AssetLoaderBase::addAtlas(const std::string& atlasXmlText)
     std::string error;
     auto document = runtime::net::XmlDocument::parse(atlasXmlText, &error);
     if (!document || !document->root()) {
-        fail("the atlas XML of scene " + m_scene + " is no XML: " + error);
+        fail("the atlas XML of scene " + m_scene + " is no XML: " + error, true);
         return;
     }
     const auto& root = *document->root();
@@ -142,15 +151,44 @@ void AssetLoaderBase::finishScene()
     }
 }
 
-void AssetLoaderBase::fail(const std::string& why)
+void AssetLoaderBase::keepOutOfLines(const std::vector<SceneData>& units)
+{
+    auto hide = [this](const std::string& name) {
+        auto tail = name.find_first_of("?#");
+        if (tail != std::string::npos && tail + 1 < name.size()) {
+            m_hidden.push_back(name.substr(tail));
+        }
+    };
+    for (const auto& unit : units) {
+        hide(unit.xmlPath);
+        for (const auto& file : unit.filePaths) {
+            hide(file);
+        }
+    }
+    // The longest first, so that a query holding another is taken out whole.
+    std::sort(m_hidden.begin(), m_hidden.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+}
+
+std::string AssetLoaderBase::shown(std::string text) const
+{
+    for (const auto& hidden : m_hidden) {
+        for (auto at = text.find(hidden); at != std::string::npos; at = text.find(hidden, at)) {
+            text.erase(at, hidden.size());
+        }
+    }
+    return platform::core::scrubAddresses(text);
+}
+
+void AssetLoaderBase::fail(const std::string& why, bool damagedFile)
 {
     if (m_stopped) {
         return;
     }
     std::string file = m_currentFile.string();
-    std::string reason = file.empty() || why.find(file) != std::string::npos ? why : file + ": " + why;
+    std::string reason = shown(file.empty() || why.find(file) != std::string::npos ? why : file + ": " + why);
     platform::core::trace(reason);
     m_stopped = true;
+    m_fileDamaged = damagedFile && !m_currentFile.empty();
     dropReadingState();
     for (const auto& texture : m_textures) {
         texture->dispose();

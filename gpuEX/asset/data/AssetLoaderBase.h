@@ -25,6 +25,8 @@ class TextureAtlasEx;
 
 namespace gpuEX::asset::data {
 
+struct SceneData;
+
 // What both scene loaders share: the atlases of the scene in load order, the `classes` element kept for each,
 // and the class tables built when the scene completes. A loader reads or uploads one file at a time; it is
 // owned by the handler's scene entry and tells the handler through the two calls it was given.
@@ -51,6 +53,9 @@ public:
     // The file the load works on (the one to blame when the load fails); empty before the first and after a
     // name that was refused.
     const std::filesystem::path& currentFile() const { return m_currentFile; }
+    // Whether the load failed because the file in hand is damaged (it does not parse or decode), not because
+    // it could not be read.
+    bool fileDamaged() const { return m_fileDamaged; }
 
 protected:
     // Reads a whole file asynchronously; onBytes runs on a later turn. A failure ends the scene load; its reason
@@ -63,7 +68,13 @@ protected:
     void addAtlas(const std::string& atlasXmlText);
     void finishScene();
     // Stops the load with a debug line; the handler forgets the scene so that a later load starts afresh.
-    void fail(const std::string& reason);
+    // damagedFile: the file in hand does not parse or decode (a read error is no fault of the file).
+    void fail(const std::string& reason, bool damagedFile = false);
+    // The query and fragment of every file of the units never reach a debug line or a reason: they may carry
+    // a token.
+    void keepOutOfLines(const std::vector<SceneData>& units);
+    // The text with every such query and fragment taken out.
+    std::string shown(std::string text) const;
     // Names the file the load works on from now on: readFile does it for the file it reads.
     void inHand(std::filesystem::path file) { m_currentFile = std::move(file); }
     // Drops the streams, buffers and working lists of the load.
@@ -84,6 +95,8 @@ private:
     std::uint64_t m_generation = 0;  // counts reads; a notice of a dropped read is ignored
     std::shared_ptr<platform::fs::FileStream> m_stream;
     std::filesystem::path m_currentFile;
+    bool m_fileDamaged = false;
+    std::vector<std::string> m_hidden;  // the queries and fragments of the units' files
     std::vector<std::shared_ptr<utils::TextureAtlasEx>> m_atlases;
     std::vector<std::vector<std::string>> m_classes;  // the class names of each atlas's `classes` element
     std::map<std::string, std::shared_ptr<platform::gpu::Texture>> m_singles;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unistd.h>
 #include <vector>
 
 namespace gpuEX::core::download {
@@ -70,6 +71,16 @@ void removeLeftovers(const std::filesystem::path& path)
     }
 }
 
+// The largest size a file of the list may name: every whole number up to it is exact as a double.
+constexpr double LARGEST_SIZE = 9007199254740992.0;  // 2^53
+
+// The most bytes one part of a name may have in the folder (the file system's limit).
+std::size_t nameLimit(const std::filesystem::path& folder)
+{
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
 }  // namespace
 
 double AssetDownloadProxy::stallTimeout()
@@ -110,6 +121,79 @@ double AssetDownloadProxy::byte() const
     return value >= 0 ? value : 0;
 }
 
+std::string AssetDownloadProxy::address() const
+{
+    // The server address's query follows the file's path, so that it stays a query.
+    auto query = m_serverURL.find('?');
+    if (query == std::string::npos) {
+        return m_serverURL + url();
+    }
+    return m_serverURL.substr(0, query) + url() + m_serverURL.substr(query);
+}
+
+std::optional<std::string> AssetDownloadProxy::configurationFault() const
+{
+    double size = utils::XmlText::number(m_file, "byte");
+    if (std::isnan(size) || size < 0) {
+        return "the configuration gives the file no size in bytes";
+    }
+    const std::string sizeText = m_file.attribute("byte").value_or("");
+    if (!std::isfinite(size) || size > LARGEST_SIZE) {
+        return "its size of " + sizeText + " bytes is above the largest a file may have (2^53 bytes)";
+    }
+    if (size != std::floor(size)) {
+        return "its size of " + sizeText + " bytes is no whole number";
+    }
+    if (url().find_first_of("?#") != std::string::npos) {
+        return "its url has a query or fragment, but a downloaded file is read back from its url";
+    }
+    std::filesystem::path place;
+    try {
+        place = target().lexically_normal();
+    } catch (const platform::core::Error& error) {
+        return error.message();
+    }
+    if (m_file.attribute("name").value_or("").empty()) {
+        return "its name is empty, so its path and name give a folder (the storage folder itself for an empty "
+               "path), not a file";
+    }
+    auto named = std::filesystem::path(url()).lexically_normal();
+    if (named != place.lexically_relative(m_storage.lexically_normal())) {
+        return "its url names another place than its path and name, but a downloaded file is read back from its url";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetDownloadProxy::placeFault() const
+{
+    std::filesystem::path place;
+    try {
+        place = target().lexically_normal();
+    } catch (const platform::core::Error& error) {
+        return error.message();
+    }
+    auto folder = m_storage.lexically_normal();
+    const std::size_t limit = nameLimit(m_storage);
+    auto at = folder;
+    std::error_code error;
+    for (const auto& part : place.lexically_relative(folder)) {
+        if (part.string().size() > limit) {
+            return "cannot be written: a part of its name is longer than the " + std::to_string(limit) +
+                   " bytes the storage folder takes";
+        }
+        at /= part;
+        auto kind = std::filesystem::status(at, error).type();
+        if (at == place && kind == std::filesystem::file_type::directory) {
+            return "cannot be written: its place " + at.string() + " is a folder";
+        }
+        if (at != place && kind != std::filesystem::file_type::not_found &&
+            kind != std::filesystem::file_type::directory) {
+            return "cannot be written: " + at.string() + " on its path is no folder";
+        }
+    }
+    return std::nullopt;
+}
+
 std::string AssetDownloadProxy::url() const
 {
     return m_file.attribute("url").value_or("");
@@ -137,32 +221,31 @@ bool AssetDownloadProxy::onDisk() const
 
 std::string AssetDownloadProxy::shownURL() const
 {
-    return platform::net::displayURL(m_serverURL + url());
+    return platform::net::displayURL(address());
 }
 
 void AssetDownloadProxy::start()
 {
     stopStream();
     stopWrite();
-    std::string address = m_serverURL + url();
-    if (!isHttp(address)) {
+    if (!isHttp(address())) {
         damaged("the asset server address " + shownURL() + " is no http or https URL");
         return;
     }
-    if (std::isnan(utils::XmlText::number(m_file, "byte")) || utils::XmlText::number(m_file, "byte") < 0) {
-        damaged("the configuration gives the file no size in bytes");
+    // Faults of the entry and of the place it names: no request is made for a file that cannot be kept.
+    auto fault = configurationFault();
+    if (!fault) {
+        fault = placeFault();
+    }
+    if (fault) {
+        damaged(*fault);
         return;
     }
-    try {
-        removeLeftovers(target());
-    } catch (const platform::core::Error& error) {
-        damaged(error.message());
-        return;
-    }
-    platform::net::URLRequest request(address);
+    removeLeftovers(target());
+    platform::net::URLRequest request(address());
     request.timeout(platform::net::URLRequest::NO_TIMEOUT);
     request.stallTimeout(stallTimeout());
-    // A reply longer than the file can be is refused while it comes; 0 bytes fall back to the client's cap.
+    // A reply longer than the file can be is refused while it comes; a file of 0 bytes takes no body at all.
     request.maxBodyBytes(static_cast<std::uint64_t>(byte()));
     auto self = this->self<AssetDownloadProxy>();
     m_stream = platform::core::make<platform::net::URLStream>();
@@ -181,6 +264,7 @@ void AssetDownloadProxy::onProgress(platform::events::Event& /*event*/)
 
 void AssetDownloadProxy::onStreamComplete(platform::events::Event& /*event*/)
 {
+    // The stream hands its one copy of the body over; the write takes it over in turn.
     auto bytes = m_stream->readBytes();
     stopStream();
     // A captive portal's page, a short or a cut reply: nothing of it is written.
@@ -189,11 +273,12 @@ void AssetDownloadProxy::onStreamComplete(platform::events::Event& /*event*/)
                platform::core::Value(byte()).toText() + " were expected");
         return;
     }
-    writeFile(bytes);
+    writeFile(std::move(bytes));
 }
 
-void AssetDownloadProxy::writeFile(const std::vector<std::uint8_t>& bytes)
+void AssetDownloadProxy::writeFile(std::vector<std::uint8_t> bytes)
 {
+    // A file that cannot be written is no network fault: fetching it again would end the same way.
     std::filesystem::path path;
     try {
         path = target();
@@ -207,11 +292,11 @@ void AssetDownloadProxy::writeFile(const std::vector<std::uint8_t>& bytes)
     m_write->addEventListener(platform::events::IOErrorEvent::IO_ERROR, Function::of(self, &AssetDownloadProxy::onWriteError));
     try {
         m_write->openAsync(platform::core::make<platform::fs::File>(path), "write");
-        m_write->writeBytes(bytes);
+        m_write->writeBytes(std::move(bytes));
         m_write->close();
     } catch (const platform::core::Error& error) {
         stopWrite();
-        failed(error.message());
+        damaged("cannot be written: " + error.message());
     }
 }
 
@@ -225,7 +310,7 @@ void AssetDownloadProxy::onWriteError(platform::events::Event& event)
 {
     auto* error = dynamic_cast<platform::events::IOErrorEvent*>(&event);
     stopWrite();
-    failed(error ? error->text() : event.type());
+    damaged("cannot be written: " + (error ? error->text() : event.type()));
 }
 
 void AssetDownloadProxy::onStreamError(platform::events::Event& event)

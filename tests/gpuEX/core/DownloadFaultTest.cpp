@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sys/resource.h>
+#include <tuple>
+#include <unistd.h>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -111,6 +114,9 @@ protected:
     FaultServer::Reply answer(const FaultServer::Request& request)
     {
         std::string url = request.path.substr(1);
+        if (url.rfind("base/", 0) == 0) {
+            url = url.substr(5);  // a server address with a path of its own
+        }
         if (url == "probe") {
             return FaultServer::Reply::of("");
         }
@@ -155,6 +161,51 @@ protected:
                "<langs>en,ko</langs><langDefault>en</langDefault><download url=\"" + base +
                "\"><e><os>win</os><type>all</type></e><e><os>ios</os><type>all</type></e></download><scenes><win_osx>" +
                sets + "</win_osx><ios>" + sets + "</ios></scenes></config>";
+    }
+
+    // An entry tweak that gives the file's element other attributes.
+    static std::function<std::string(const std::string&)> retarget(const std::string& file, const std::string& attributes)
+    {
+        return [file, attributes](const std::string& entry) {
+            auto slash = file.rfind('/');
+            const std::string from = "url=\"" + file + "\" path=\"" + file.substr(0, slash) + "\" name=\"" +
+                                     file.substr(slash + 1) + "\"";
+            auto at = entry.find(from);
+            return at == std::string::npos ? entry : entry.substr(0, at) + attributes + entry.substr(at + from.size());
+        };
+    }
+    static std::function<std::string(const std::string&)> resized(const std::string& file, const std::string& size)
+    {
+        return [file, size](const std::string& entry) {
+            if (entry.find("url=\"" + file + "\"") == std::string::npos) {
+                return entry;
+            }
+            auto at = entry.find("byte=\"");
+            return entry.substr(0, at) + "byte=\"" + size + "\"/>";
+        };
+    }
+    // Debug lines written since the given count of lines.
+    std::vector<std::string> linesSince(std::size_t from) const
+    {
+        auto all = trace.lines();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+    }
+    static std::size_t countContaining(const std::vector<std::string>& lines, const std::string& part)
+    {
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+    // The requests of files the server heard after the first `from` requests (the probe left out).
+    std::vector<std::string> fileRequests(std::size_t from = 0)
+    {
+        std::vector<std::string> files;
+        auto all = server.requests();
+        for (std::size_t i = from; i < all.size(); ++i) {
+            if (all[i].find("/probe") == std::string::npos) {
+                files.push_back(all[i]);
+            }
+        }
+        return files;
     }
 
     // An iPhone, whose reachability probe asks the fault server.
@@ -533,6 +584,235 @@ TEST_F(DownloadFaultTest, AKillInTheMiddleLosesNothingAndTheRestartFinishes)
     EXPECT_EQ(server.count("/assets/common/hero0.atf"), 2);
     EXPECT_EQ(server.count("/assets/en/word.xml"), 2);
     EXPECT_EQ(assetNames().size(), files().size()) << "the temporary file is gone";
+}
+
+TEST_F(DownloadFaultTest, AFileThatCannotBeWrittenEndsAsDamageWithoutTheNetworkAlertOrAFetchOnEveryStart)
+{
+    const std::string longName(300, 'n');
+    struct Case {
+        std::string name;
+        std::string file;    // the entry at fault ("" for the record)
+        std::string reason;  // a part of the damage's text
+        std::function<void()> before;
+        std::function<std::string(const std::string&)> entry;
+        bool fetched = false;  // the fault shows only once the body is in
+    };
+    const std::vector<Case> cases = {
+        {"its place is a folder", "assets/common/hero0.atf", "is a folder",
+         [&] { std::filesystem::create_directories(storage() / "assets/common/hero0.atf"); }, {}},
+        {"an empty path and name: the storage folder itself", "", "its name is empty", [] {},
+         retarget("assets/common/hero1.atf", "url=\"\" path=\"\" name=\"\"")},
+        {"a name longer than the file system takes", "assets/common/" + longName, "is longer than the", [] {},
+         retarget("assets/common/hero1.atf",
+                  "url=\"assets/common/" + longName + "\" path=\"assets/common\" name=\"" + longName + "\"")},
+        {"a file where a folder of its path should be", "assets/en/word.xml", "on its path is no folder",
+         [&] { write(storage() / "assets/en", std::string("a file")); }, {}},
+        {"a folder where the record lives", "", "the download record",
+         [&] { std::filesystem::create_directories(storage() / "downloadInfo.xml"); }, {}},
+        {"a folder that takes the file's place while it comes", "assets/common/hero0.atf", "cannot be written",
+         [&] { faults("assets/common/hero0.atf", {trickled}); }, {}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "first start" : "next start");
+            restartProcess();
+            if (run == 0) {
+                std::filesystem::remove_all(storage());
+                test.before();
+            }
+            phone();
+            damaged.clear();
+            const auto from = trace.lines().size();
+            const int heard = test.file.empty() ? 0 : server.count("/" + test.file);
+            const auto asked = server.requests().size();
+            listenDamaged();
+            auto main = start(config(server.url("/"), test.entry));
+            if (test.fetched) {
+                ASSERT_TRUE(pumpUntil([&] { return server.count("/" + test.file) == heard + 1; }));
+                std::filesystem::create_directories(storage() / test.file);
+            }
+            ASSERT_TRUE(pumpUntil([&] {
+                server.release();
+                return !damaged.empty();
+            }));
+            stepFrames(10);
+            ASSERT_EQ(damaged.size(), 1u);
+            EXPECT_NE(damaged[0].find(test.reason), std::string::npos) << damaged[0];
+            EXPECT_NE(damaged[0].find(test.file), std::string::npos) << damaged[0];
+            auto lines = linesSince(from);
+            EXPECT_EQ(countContaining(lines, "the assets are damaged"), 1u);
+            EXPECT_EQ(countContaining(lines, "커넥션 실패"), 0u);
+            EXPECT_TRUE(alerts.empty()) << "no network alert";
+            EXPECT_FALSE(started(main));
+            if (!test.file.empty()) {
+                EXPECT_EQ(server.count("/" + test.file), heard + (test.fetched ? 1 : 0));
+            } else {
+                EXPECT_TRUE(fileRequests(asked).empty()) << "no file is asked for";
+            }
+            if (test.fetched) {
+                break;  // the place is a folder from now on: the case above
+            }
+        }
+    }
+}
+
+TEST_F(DownloadFaultTest, ASizeThatNoFileCanHaveIsDamageBeforeAnyRequest)
+{
+    for (const std::string size : {"1e30", "Infinity", "-Infinity", "10.5", "18446744073709551616",
+                                   "9007199254740994", "-1", "many"}) {
+        SCOPED_TRACE(size);
+        restartProcess();
+        const auto asked = server.requests().size();
+        damaged.clear();
+        listenDamaged();
+        auto main = start(config(server.url("/"), resized("assets/common/hero0.atf", size)));
+        ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+        stepFrames(10);
+        ASSERT_EQ(damaged.size(), 1u);
+        EXPECT_EQ(damaged[0].rfind("assets/common/hero0.atf: ", 0), 0u) << damaged[0];
+        EXPECT_TRUE(fileRequests(asked).empty()) << "no file is asked for";
+        EXPECT_FALSE(started(main));
+    }
+}
+
+TEST_F(DownloadFaultTest, AFileOfNoBytesTakesNoBodyAndAnyByteFailsAtOnce)
+{
+    served["assets/common/hero0.atf"] = std::string(4 << 20, 'a');
+    faults("assets/common/hero0.atf", {[](const std::string& body) {
+               auto reply = FaultServer::Reply::of(body);
+               reply.trickle = 64 * 1024;
+               return reply;
+           }});
+    auto main = start(config(server.url("/"), resized("assets/common/hero0.atf", "0")));
+    ASSERT_TRUE(pumpUntil([&] { return server.count("/assets/common/hero0.atf") == 1; }));
+    // One piece of 64 pieces goes out, and the clock stands still: the first bytes end the transfer.
+    server.release();
+    ASSERT_TRUE(platform::net::testing::pumpIOUntil([&] { return trace.contains("the download stopped"); }));
+    EXPECT_TRUE(trace.contains("the reply is larger than its limit of 0 bytes"));
+    EXPECT_FALSE(std::filesystem::exists(storage() / "assets/common/hero0.atf"));
+}
+
+TEST_F(DownloadFaultTest, EntriesThatCollideOrDisagreeAreRefusedWhenTheConfigurationIsRead)
+{
+    const std::string hero1 = "url=\"assets/common/hero1.atf\" path=\"assets/common\" name=\"hero1.atf\"";
+    const std::vector<std::tuple<std::string, std::function<std::string(const std::string&)>, std::string>> cases = {
+        {"an asset named like the record",
+         retarget("assets/common/hero1.atf", "url=\"downloadInfo.xml\" path=\"\" name=\"downloadInfo.xml\""),
+         "downloadInfo.xml: its path and name are those of the download record"},
+        {"another entry's path and name with another size", retarget("assets/en/word0.atf", hero1),
+         "assets/common/hero1.atf: its path and name are also those of assets/common/hero1.atf"},
+        {"another entry's path and name with another url",
+         retarget("assets/en/word0.atf",
+                  "url=\"assets/common/./hero1.atf\" path=\"assets/common\" name=\"hero1.atf\""),
+         "assets/common/./hero1.atf: its path and name are also those of assets/common/hero1.atf"},
+        {"a url with a query",
+         retarget("assets/common/hero1.atf",
+                  "url=\"assets/common/hero1.atf?sig=" + Secret + "\" path=\"assets/common\" name=\"hero1.atf\""),
+         "assets/common/hero1.atf: its url has a query or fragment"},
+        {"a url with a fragment",
+         retarget("assets/common/hero1.atf",
+                  "url=\"assets/common/hero1.atf#" + Secret + "\" path=\"assets/common\" name=\"hero1.atf\""),
+         "assets/common/hero1.atf: its url has a query or fragment"},
+        {"a url that names another place",
+         retarget("assets/common/hero1.atf", "url=\"assets/common/hero1.atf\" path=\"assets\" name=\"hero1.atf\""),
+         "assets/common/hero1.atf: its url names another place than its path and name"},
+    };
+    for (const auto& [name, entry, reason] : cases) {
+        SCOPED_TRACE(name);
+        restartProcess();
+        std::filesystem::remove_all(storage());
+        const auto asked = server.requests().size();
+        damaged.clear();
+        const auto from = trace.lines().size();
+        listenDamaged();
+        auto main = start(config(server.url("/"), entry));
+        ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+        stepFrames(10);
+        ASSERT_EQ(damaged.size(), 1u);
+        EXPECT_EQ(damaged[0].rfind(reason, 0), 0u) << damaged[0];
+        auto lines = linesSince(from);
+        EXPECT_EQ(countContaining(lines, "it is refused"), 1u) << "one debug line for the entry";
+        EXPECT_TRUE(fileRequests(asked).empty()) << "no file is asked for";
+        EXPECT_EQ(record(), "") << "the record is neither written nor replaced";
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find(Secret), std::string::npos) << line;
+        }
+        EXPECT_FALSE(started(main));
+    }
+}
+
+TEST_F(DownloadFaultTest, AQueryOnTheServerAddressStaysAQueryBehindEveryFilesPath)
+{
+    for (const std::string base : {"/base/?k=v", "/base?k=v", "/base/?k=v#top"}) {
+        SCOPED_TRACE(base);
+        restartProcess();
+        std::filesystem::remove_all(storage());
+        const auto asked = server.requests().size();
+        auto main = start(config(server.url(base)));
+        ASSERT_TRUE(pumpUntil([&] { return started(main); }));
+        expectAllOnDisk();
+        std::vector<std::string> expected;
+        for (const auto& file : files()) {
+            expected.push_back("GET /base/" + file + "?k=v");
+        }
+        EXPECT_EQ(fileRequests(asked), expected);
+    }
+}
+
+TEST_F(DownloadFaultTest, ASceneFileWithATokenInItsUrlNeverShowsTheTokenInADebugLine)
+{
+    for (const auto& tail : std::vector<std::string>{"?sig=" + Secret, "#" + Secret, "?a=1&sig=" + Secret + "#" + Secret}) {
+        SCOPED_TRACE(tail);
+        restartProcess();
+        damaged.clear();
+        auto text = config(server.url("/"));
+        const std::string intro = "url=\"assets/begin/intro0.atf\"";
+        text.replace(text.find(intro), intro.size(), "url=\"assets/begin/intro0.atf" + tail + "\"");
+        const auto from = trace.lines().size();
+        listenDamaged();
+        start(text);
+        ASSERT_TRUE(pumpUntil([&] { return !damaged.empty(); }));
+        auto lines = linesSince(from);
+        EXPECT_TRUE(trace.contains("Scene [begin] could not be loaded and is forgotten:")) << "the line about the file";
+        EXPECT_GE(countContaining(lines, "assets/begin/intro0.atf"), 3u) << "the loader, the handler and the damage";
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find(Secret), std::string::npos) << line;
+        }
+        EXPECT_EQ(damaged[0].find(Secret), std::string::npos) << damaged[0];
+    }
+}
+
+TEST_F(DownloadFaultTest, AReadErrorThatIsNotTheFilesFaultKeepsTheFile)
+{
+    for (const auto& url : files()) {
+        write(storage() / url, served[url]);
+    }
+    write(storage() / "downloadInfo.xml", std::string("<downloadInfo version=\"v1\" complete=\"true\"/>"));
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit original = limit;
+    // Once start-up is over, the process can open no further file (EMFILE) until the scene has failed.
+    auto log = platform::core::make<runtime::testing::CallLog>();
+    handler()->addEventListener(gpuEX::events::AssetEvent::INITIALIZED, platform::core::Function::of(log, "full", [&] {
+                                    int lowest = ::dup(0);
+                                    ::close(lowest);
+                                    limit.rlim_cur = static_cast<rlim_t>(lowest);
+                                    ::setrlimit(RLIMIT_NOFILE, &limit);
+                                }));
+    handler()->addEventListener(gpuEX::events::AssetEvent::ASSET_DAMAGED, platform::core::Function::of(log, "free", [&] {
+                                    ::setrlimit(RLIMIT_NOFILE, &original);
+                                }));
+    listenDamaged();
+    auto main = start(config(server.url("/")));
+    ::setrlimit(RLIMIT_NOFILE, &original);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_NE(damaged[0].find("Too many open files"), std::string::npos) << damaged[0];
+    EXPECT_NE(damaged[0].find("assets/common/hero.xml"), std::string::npos) << damaged[0];
+    EXPECT_TRUE(fileRequests().empty());
+    EXPECT_FALSE(started(main));
+    expectAllOnDisk();
+    EXPECT_FALSE(trace.contains("is removed"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The download road under failures, with a known token and a known name in its addresses: the asset server's
-// address carries them as "user:password@", the file's address and the reachability probe's as query and
-// fragment. Whatever the road writes to the debug output or shows in its alerts carries neither.
+// address and the reachability probe's carry them as "user:password@" and as query and fragment (the server's
+// query goes with every file). Whatever the road writes to the debug output or shows in its alerts carries
+// neither.
 
 #include "gpuEX/asset/AssetLoadHandler.h"
 #include "tests/gpuEX/PipelineFixture.h"
@@ -19,12 +20,11 @@ namespace {
 const std::string Token = "tok-7f3a9c55e1";
 const std::string Name = "Gildong-Hong-4821";
 
-// One scene "common" with one group of one downloaded file (its address has the token as query and the name as fragment)
-// for desktops and iPhones, downloaded from the server.
+// One scene "common" with one group of one downloaded file for desktops and iPhones, downloaded from the server.
 std::string config(const std::string& server)
 {
-    std::string sets = "<size1024><begin/><common><commonLang><hero><f url=\"assets/common/hero.xml?token=" + Token + "#" +
-                       Name + "\" path=\"assets/common\" name=\"hero.xml\" byte=\"10\"/></hero></commonLang></common></size1024>";
+    std::string sets = "<size1024><begin/><common><commonLang><hero><f url=\"assets/common/hero.xml\" path=\"assets/common\" "
+                       "name=\"hero.xml\" byte=\"10\"/></hero></commonLang></common></size1024>";
     return "<config><scene>begin,common</scene><assetVersion>v1</assetVersion><designData base=\"w\">"
            "<designFormat width=\"512\" height=\"384\"/></designData>"
            "<sizes><win_osx>512,1024,2048</win_osx><ios>512,1024,2048</ios></sizes>"
@@ -75,7 +75,7 @@ TEST_P(DownloadOutputTest, AFailedDownloadWritesNeitherTheTokenNorTheNameOfItsAd
         device("iPhone OS 6.1");
     }
     runtime::managers::NetworkProbeSetting::targetURL(withUser(server.url("/probe")) + "?token=" + Token + "#" + Name);
-    auto main = start(config(withUser(server.url("/"), test.scheme)));
+    auto main = start(config(withUser(server.url("/"), test.scheme) + "?token=" + Token + "#" + Name));
     ASSERT_TRUE(platform::net::testing::pumpUntil(
         [&] { return trace.contains(test.failure) && (!test.iPhone || !alerts.empty()); }))
         << ::testing::PrintToString(trace.lines());

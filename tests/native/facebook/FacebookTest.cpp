@@ -152,6 +152,25 @@ TEST_F(FacebookTest, GraphRequestsKeepTheirMethodsAndEachHasANameOfItsOwnWithinO
     EXPECT_FALSE(facebook->hasCallback(firstName) || facebook->hasCallback(secondName));
 }
 
+TEST_F(FacebookTest, ARequestWaitingForALoginHoldsTheWrapperWeaklyAndStillRunsAfterTheLogin)
+{
+    auto facebook = onDevice();
+    const auto held = facebook.use_count();
+    // A graph request and a dialog, each waiting for its login.
+    const std::vector<std::pair<std::string, std::function<void()>>> requests = {
+        {"requestWithGraphPath", [&] { facebook->loadUserInfo(); }},
+        {"dialog", [&] { facebook->post(); }},
+    };
+    for (const auto& [native, ask] : requests) {
+        SCOPED_TRACE(native);
+        ask();
+        EXPECT_FALSE(script.last(native));
+        EXPECT_EQ(facebook.use_count(), held) << "the stored call does not hold the wrapper";
+        sendStatus(script, "SESSION_OPEN_SUCCESS", "");
+        EXPECT_TRUE(script.last(native)) << "the stored call ran";
+    }
+}
+
 TEST_F(FacebookTest, ARequestWaitingForALoginFailsAtOnceWhenALaterRequestOrLoginReplacesIt)
 {
     auto facebook = onDevice();
@@ -178,12 +197,17 @@ TEST_F(FacebookTest, BadRepliesAndRequestErrorsBecomeFaults)
     sendStatus(script, "LOGGING", "Request error: 400");
     sendStatus(script, "LOGGING", "all fine");
     sendStatus(script, "LOGGING", "Request error: https://me:secret@graph.test/me?access_token=secret#me");
-    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault", "fault"}));
+    sendStatus(script, "LOGGING", "Request error: (#200) Requires extended permission: publish_actions. Why?");
+    sendStatus(script, "LOGGING", "Request error: (#100) see me:pa'ss@graph.test/x?sig=secret. Why?");
+    ASSERT_EQ(heard->types(), (std::vector<std::string>{"fault", "fault", "fault", "fault", "fault"}));
     // The fault names the reply, never quotes it.
     EXPECT_EQ(event(0)->errorMessage(), "The reply to " + name + " is no valid JSON (23 bytes)");
     EXPECT_EQ(event(1)->errorMessage(), "Request error: 400");
     // An address in a native text shows neither user and password nor query and fragment.
     EXPECT_EQ(event(2)->errorMessage(), "Request error: https://graph.test/me");
+    // The network's own words stay whole; only the addresses in them are scrubbed.
+    EXPECT_EQ(event(3)->errorMessage(), "Request error: (#200) Requires extended permission: publish_actions. Why?");
+    EXPECT_EQ(event(4)->errorMessage(), "Request error: (#100) see graph.test/x Why?");
 
     heard->events.clear();
     advance(5);

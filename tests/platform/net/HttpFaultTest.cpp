@@ -1,4 +1,5 @@
 // Body limits, stall timeouts and URL scrubbing against a loopback server that misbehaves.
+#include "platform/core/TextCodec.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLStream.h"
@@ -24,9 +25,34 @@ TEST(DisplayURL, DropsCredentialsQueryAndFragmentWhereverAURLStands)
         {"http://host/a@b/c", "http://host/a@b/c"},
         {"curl: could not reach http://name:token@host/x and ftp://u:p@other", "curl: could not reach http://host/x and ftp://other"},
         {"assets/x.atf?sig=token", "assets/x.atf"},
+        // User information holds whatever its owner typed, up to its last "@": quotes, "?" and "#" too.
+        {"http://name:pa'ss@host/x", "http://host/x"},
+        {"https://name:p?w#d@host/x", "https://host/x"},
+        {"http://name:pa\"ss@host/x", "http://host/x"},
+        // Without a scheme, as a server address may be written.
+        {"name:password@host/a.atf", "host/a.atf"},
+        {"name@host/a.atf", "host/a.atf"},
+        {"could not reach name:pass'word@host", "could not reach host"},
+        {"mail me at name@host.example", "mail me at name@host.example"},
     };
     for (const auto& [url, shown] : cases) {
         EXPECT_EQ(net::displayURL(url), shown) << url;
+    }
+}
+
+TEST(DisplayURL, AMessageKeepsItsTextAndOnlyItsAddressesAreScrubbed)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Request error: (#200) Requires extended permission: publish_actions. Why?",
+         "Request error: (#200) Requires extended permission: publish_actions. Why?"},
+        {"Request error: https://me:secret@graph.test/me?access_token=secret#me failed. Why?",
+         "Request error: https://graph.test/me failed. Why?"},
+        {"see \"http://host/a?sig=secret\" (#3)", "see \"http://host/a\" (#3)"},
+        {"from me:pa'ss@host/a?sig=secret #5", "from host/a #5"},
+        {"<a href=http://host/#secret>here</a>?", "<a href=http://host/>here</a>?"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(core::scrubAddresses(text), shown) << text;
     }
 }
 
@@ -65,7 +91,9 @@ TEST_F(HttpFaultTest, ABodyOverItsLimitFailsNamingTheLimitAndIsNotKept)
         SCOPED_TRACE(test.path + " " + std::to_string(test.requestLimit));
         log = core::make<EventLog>();
         URLRequest request(server.url(test.path));
-        request.maxBodyBytes(test.requestLimit);
+        if (test.requestLimit > 0) {
+            request.maxBodyBytes(test.requestLimit);
+        }
         auto loader = startLoad(request);
         ASSERT_TRUE(pumpUntil([&] { return log->ended(); }));
         if (test.limitNamed == 0) {
