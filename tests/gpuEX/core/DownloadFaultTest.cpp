@@ -785,34 +785,55 @@ TEST_F(DownloadFaultTest, ASceneFileWithATokenInItsUrlNeverShowsTheTokenInADebug
 
 TEST_F(DownloadFaultTest, AReadErrorThatIsNotTheFilesFaultKeepsTheFile)
 {
-    for (const auto& url : files()) {
-        write(storage() / url, served[url]);
-    }
-    write(storage() / "downloadInfo.xml", std::string("<downloadInfo version=\"v1\" complete=\"true\"/>"));
+    const auto atlas = storage() / "assets/common/hero.xml";
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit original = limit;
-    // Once start-up is over, the process can open no further file (EMFILE) until the scene has failed.
-    auto log = platform::core::make<runtime::testing::CallLog>();
-    handler()->addEventListener(gpuEX::events::AssetEvent::INITIALIZED, platform::core::Function::of(log, "full", [&] {
-                                    int lowest = ::dup(0);
-                                    ::close(lowest);
-                                    limit.rlim_cur = static_cast<rlim_t>(lowest);
-                                    ::setrlimit(RLIMIT_NOFILE, &limit);
-                                }));
-    handler()->addEventListener(gpuEX::events::AssetEvent::ASSET_DAMAGED, platform::core::Function::of(log, "free", [&] {
-                                    ::setrlimit(RLIMIT_NOFILE, &original);
-                                }));
-    listenDamaged();
-    auto main = start(config(server.url("/")));
-    ::setrlimit(RLIMIT_NOFILE, &original);
-    ASSERT_EQ(damaged.size(), 1u);
-    EXPECT_NE(damaged[0].find("Too many open files"), std::string::npos) << damaged[0];
-    EXPECT_NE(damaged[0].find("assets/common/hero.xml"), std::string::npos) << damaged[0];
-    EXPECT_TRUE(fileRequests().empty());
-    EXPECT_FALSE(started(main));
-    expectAllOnDisk();
-    EXPECT_FALSE(trace.contains("is removed"));
+    struct Case {
+        std::string name;
+        std::string reason;
+        std::function<void()> fault;  // once start-up is over, before the scene reads its first file
+        std::function<void()> undo;   // when the scene has failed
+    };
+    // The missing file first: the sanitizer checks each type it meets through a pipe, which it could not open
+    // while no descriptor is left, and this first pass meets every type of the second.
+    const std::vector<Case> cases = {
+        {"the file is gone (ENOENT)", "does not exist",
+         [&] { std::filesystem::rename(atlas, atlas.string() + ".away"); },
+         [&] { std::filesystem::rename(atlas.string() + ".away", atlas); }},
+        {"no descriptor is left (EMFILE)", "Too many open files",
+         [&] {
+             int lowest = ::dup(0);
+             ::close(lowest);
+             limit.rlim_cur = static_cast<rlim_t>(lowest);
+             ::setrlimit(RLIMIT_NOFILE, &limit);
+         },
+         [&] { ::setrlimit(RLIMIT_NOFILE, &original); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        restartProcess();
+        for (const auto& url : files()) {
+            write(storage() / url, served[url]);
+        }
+        write(storage() / "downloadInfo.xml", std::string("<downloadInfo version=\"v1\" complete=\"true\"/>"));
+        damaged.clear();
+        auto log = platform::core::make<runtime::testing::CallLog>();
+        handler()->addEventListener(gpuEX::events::AssetEvent::INITIALIZED,
+                                    platform::core::Function::of(log, "fault", [&] { test.fault(); }));
+        handler()->addEventListener(gpuEX::events::AssetEvent::ASSET_DAMAGED,
+                                    platform::core::Function::of(log, "undo", [&] { test.undo(); }));
+        listenDamaged();
+        auto main = start(config(server.url("/")));
+        ::setrlimit(RLIMIT_NOFILE, &original);
+        ASSERT_EQ(damaged.size(), 1u);
+        EXPECT_NE(damaged[0].find(test.reason), std::string::npos) << damaged[0];
+        EXPECT_NE(damaged[0].find("assets/common/hero.xml"), std::string::npos) << damaged[0];
+        EXPECT_TRUE(fileRequests().empty());
+        EXPECT_FALSE(started(main));
+        expectAllOnDisk();
+        EXPECT_FALSE(trace.contains("is removed"));
+    }
 }
 
 }  // namespace
