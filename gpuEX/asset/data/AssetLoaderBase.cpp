@@ -7,11 +7,11 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Function.h"
+#include "platform/core/TextCodec.h"
 #include "platform/core/Trace.h"
 #include "platform/events/IOErrorEvent.h"
 #include "platform/fs/File.h"
 #include "platform/fs/FileStream.h"
-#include "platform/core/TextCodec.h"
 #include "platform/gpu/Texture.h"
 #include "platform/system/System.h"
 

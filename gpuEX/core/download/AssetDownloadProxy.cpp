@@ -81,6 +81,12 @@ std::size_t nameLimit(const std::filesystem::path& folder)
     return limit > 0 ? static_cast<std::size_t>(limit) : 255;
 }
 
+// The storage folder in the form paths under it are compared with: normalised, without a last "/".
+std::filesystem::path storageFolder(const std::filesystem::path& storage)
+{
+    return (storage.lexically_normal() / "").parent_path();
+}
+
 }  // namespace
 
 double AssetDownloadProxy::stallTimeout()
@@ -158,7 +164,7 @@ std::optional<std::string> AssetDownloadProxy::configurationFault() const
                "path), not a file";
     }
     auto named = std::filesystem::path(url()).lexically_normal();
-    if (named != place.lexically_relative(m_storage.lexically_normal())) {
+    if (named != place.lexically_relative(storageFolder(m_storage))) {
         return "its url names another place than its path and name, but a downloaded file is read back from its url";
     }
     return std::nullopt;
@@ -172,7 +178,7 @@ std::optional<std::string> AssetDownloadProxy::placeFault() const
     } catch (const platform::core::Error& error) {
         return error.message();
     }
-    auto folder = m_storage.lexically_normal();
+    auto folder = storageFolder(m_storage);
     const std::size_t limit = nameLimit(m_storage);
     auto at = folder;
     std::error_code error;
