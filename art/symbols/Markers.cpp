@@ -48,10 +48,9 @@ bool insideSafeArea(Point p, double margin) {
     return p.x - margin >= SafeLeft && p.x + margin <= SafeRight && p.y - margin >= SafeTop && p.y + margin <= SafeBottom;
 }
 
-// The strokes drawn over the scene while `stroke` is traced: the earlier ones and itself.
-bool clearOfStrokes(Point p, double reach, const model::Letter& letter, int stroke) {
-    for (int s = 0; s <= stroke; ++s) {
-        if (model::distanceToPolyline(p, letter.strokes[std::size_t(s)].samples()) < TracedHalfWidth + reach + Gap) {
+bool clearOfStrokes(Point p, double reach, const std::vector<model::Polyline>& drawn) {
+    for (const model::Polyline& line : drawn) {
+        if (model::distanceToPolyline(p, line) < TracedHalfWidth + reach + Gap) {
             return false;
         }
     }
@@ -78,12 +77,12 @@ Point firstClear(Point from, Point direction, Point away, double nearest, const 
     throw std::logic_error("no clear place for a stroke's marker");
 }
 
-bool flagClear(Point foot, bool facesLeft, Point badge, const model::Letter& letter, int stroke) {
+bool flagClear(Point foot, bool facesLeft, Point badge, const std::vector<model::Polyline>& drawn) {
     for (const double swing : {-FlagSwing, 0.0, FlagSwing}) {
         for (Point q : flagOutline()) {
             q = turned({facesLeft ? -q.x : q.x, q.y}, facesLeft ? -swing : swing);
             const Point p = foot + q;
-            if (!insideSafeArea(p, 0) || !clearOfStrokes(p, 0, letter, stroke) || distance(p, badge) < BadgeReach + Gap) {
+            if (!insideSafeArea(p, 0) || !clearOfStrokes(p, 0, drawn) || distance(p, badge) < BadgeReach + Gap) {
                 return false;
             }
         }
@@ -94,17 +93,22 @@ bool flagClear(Point foot, bool facesLeft, Point badge, const model::Letter& let
 }  // namespace
 
 MarkerPlaces placeMarkers(const model::Letter& letter, int stroke) {
-    const model::Polyline samples = letter.strokes[std::size_t(stroke)].samples();
+    // What is drawn over the scene while the stroke is traced: the strokes before it and itself.
+    std::vector<model::Polyline> drawn;
+    for (int s = 0; s <= stroke; ++s) {
+        drawn.push_back(letter.strokes[std::size_t(s)].samples());
+    }
+    const model::Polyline& samples = drawn.back();
     const Point centre = model::LetterBox::centre();
     MarkerPlaces places;
     const Point start = samples.front();
     places.badge = firstClear(start, unit(start - samples[3]), centre, ObjectReach + BadgeReach + Gap, [&](Point p) {
-        return insideSafeArea(p, BadgeReach) && clearOfStrokes(p, BadgeReach, letter, stroke);
+        return insideSafeArea(p, BadgeReach) && clearOfStrokes(p, BadgeReach, drawn);
     });
     if (!letter.strokes[std::size_t(stroke)].isClosed()) {
         const Point end = samples.back();
         places.flag = firstClear(end, unit(end - samples[samples.size() - 4]), centre, 0, [&](Point p) {
-            return flagClear(p, p.x < centre.x, places.badge, letter, stroke);
+            return flagClear(p, p.x < centre.x, places.badge, drawn);
         });
         places.flagFacesLeft = places.flag.x < centre.x;
     }
