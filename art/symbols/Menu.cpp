@@ -64,11 +64,13 @@ Json roundButton(std::uint32_t rgb, const Json& icon) {
 
 void addMainMenu(Library& library) {
     std::vector<Json> background = {anonymous(sky(0x4fc3f7, 0xe1f5fe))};
+    // The clouds drift right by up to 80 pixels and back; the two beside the title stay clear of it (x 280 to 745)
+    // over the whole drift, so no syllable of its white face ever lies on white.
     const struct {
         const char* name;
         double x, y, scale;
     } clouds[] = {{"cloudLeft0", 40, 90, 1.0}, {"cloudLeft1", 230, 190, 0.7}, {"cloudLeft2", -30, 280, 0.8},
-                  {"cloudRight0", 700, 80, 0.9}, {"cloudRight1", 860, 230, 0.75}};
+                  {"cloudRight0", 815, 80, 0.9}, {"cloudRight1", 860, 230, 0.75}};
     for (const auto& c : clouds) {
         background.push_back(span(c.name, cloud(c.scale), c.x, c.y));
     }

@@ -4,6 +4,7 @@
 #include "art/model/Letters.h"
 #include "art/model/Protocol.h"
 #include "art/model/ScenePlan.h"
+#include "art/symbols/Markers.h"
 #include "art/symbols/Pictures.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@ namespace {
 constexpr int SceneFrames = 48;
 constexpr int ArtGuideLastFrame = 160;
 constexpr int ArtEndingLastFrame = 170;
-constexpr double MotionThickness = 46;
 constexpr double MaskThickness = 84;
 const std::uint32_t TabColours[model::TabCount] = {0xff5252, 0xffa000, 0x43c463, 0x2f8cff, 0xb04fd8};
 const std::uint32_t TabHighlights[model::TabCount] = {0xffb3b3, 0xffe082, 0xb9f6ca, 0xbbdefb, 0xe1bee7};
@@ -288,8 +288,7 @@ void addShortEnding(Library& library, const std::string& name, const std::string
     library.add(name, clip(last, layers, actions));
 }
 
-Json startMarker(const model::Polyline& samples, int number) {
-    const Point start = samples.front();
+Json startMarker(const model::Polyline& samples, int number, Point badgeAt) {
     const model::Polyline lead(samples.begin() + 4, samples.begin() + 16);
     const Point tip = lead.back();
     const Point before = lead[lead.size() - 3];
@@ -298,13 +297,16 @@ Json startMarker(const model::Polyline& samples, int number) {
     arrow.stroke(lead, 8, 0xffffff, 0.9);
     Json head = anonymous("arrowHead", tip.x, tip.y);
     head["rotation"] = rounded(angle);
-    Json badge = anonymous("startBadge" + std::to_string(number), start.x, start.y);
+    Json badge = anonymous("startBadge" + std::to_string(number), badgeAt.x, badgeAt.y);
     badge["keyframes"] = {keyframe(1, {{"scale", 1}}), keyframe(15, {{"scale", 1.18}}), keyframe(30, {{"scale", 1}})};
     return clip(30, {layer({anonymous(arrow.shape())}), layer({head}), layer({badge})});
 }
 
-Json endMarker(Point end) {
-    Json flag = anonymous("endFlag", end.x, end.y);
+Json endMarker(Point foot, bool facesLeft) {
+    Json flag = anonymous("endFlag", foot.x, foot.y);
+    if (facesLeft) {
+        flag["scaleX"] = -1;
+    }
     flag["keyframes"] = {keyframe(1, {{"rotation", -8}}), keyframe(15, {{"rotation", 8}}), keyframe(30, {{"rotation", -8}})};
     return clip(30, {layer({flag})});
 }
@@ -381,9 +383,10 @@ void addContent(Library& library, const ContentPlan& plan, const Letter& letter)
         const model::Stroke& stroke = letter.strokes[std::size_t(s)];
         const model::Polyline samples = stroke.samples();
         library.addPath(strokePathName(plan.index, s), samples);
-        library.add("startMarker" + suffix + "_" + std::to_string(s), startMarker(samples, s + 1));
+        const MarkerPlaces places = placeMarkers(letter, s);
+        library.add("startMarker" + suffix + "_" + std::to_string(s), startMarker(samples, s + 1, places.badge));
         if (!stroke.isClosed()) {
-            library.add("endMarker" + suffix + "_" + std::to_string(s), endMarker(samples.back()));
+            library.add("endMarker" + suffix + "_" + std::to_string(s), endMarker(places.flag, places.flagFacesLeft));
         }
     }
     for (int tab = 0; tab < model::TabCount; ++tab) {

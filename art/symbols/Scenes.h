@@ -8,6 +8,7 @@
 namespace art::symbols {
 
 constexpr double TouchHalfWidth = 35;
+constexpr double MotionThickness = 46;  // the traced stroke's drawing
 
 void addContents(Library& library);
 

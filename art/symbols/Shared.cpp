@@ -1,6 +1,7 @@
 #include "art/symbols/Shared.h"
 
 #include "art/model/Protocol.h"
+#include "art/symbols/Markers.h"
 #include "art/symbols/Pictures.h"
 
 namespace art::symbols {
@@ -80,15 +81,7 @@ void addSharedSymbols(Library& library) {
     arrow.blob({{12, 0}, {-8, -12}, {-8, 12}}, 0xffffff);
     library.add("arrowHead", arrow.shape());
 
-    for (int number = 1; number <= 4; ++number) {
-        Gfx badge;
-        badge.disc(0, 0, 27, 0xffffff).disc(0, 0, 22, 0x2e9d4f);
-        library.add("startBadge" + std::to_string(number),
-                    sprite({anonymous(badge.shape()), textSpan(std::to_string(number), 26, 0xffffff, -22, -17, 44, 34)}));
-    }
-    Gfx flag;
-    flag.box(-3, -40, 6, 44, 3, 0x6d4c41).blob({{3, -40}, {34, -30}, {3, -18}}, 0xff7043).disc(0, 4, 7, 0xff7043);
-    library.add("endFlag", flag.shape());
+    addMarkerSymbols(library);
 
     library.add("decoStarShape", star());
     library.add("decoSparkle", decoration(sparkle()));
