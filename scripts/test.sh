@@ -17,15 +17,16 @@ export LSAN_OPTIONS=print_suppressions=0
 # Reads ctest's output and shows it in short: the "Start" lines and the passing tests become one progress line
 # rewritten in place; every other line (a failing test and its output, ctest's summary) is shown as it is.
 qv_ctest_progress() {
-    local line width shown=false failed=0 count name outcome status
+    local line width shown=false failed=0 count name status
     width=$(($(tput cols 2>/dev/null || echo 80) - 1))
-    # A result line; a repeated test's earlier runs have no count.
-    local result='^ *([0-9]+/[0-9]+)? +Test +#[0-9]+: ([^ ]+) [ .]*(.*)$'
+    # A result line (a repeated test's earlier runs have no count), and its ending when the test passed; a
+    # parameterised test's name goes on with its parameter, so the outcome is read at the line's end.
+    local result='^ *([0-9]+/[0-9]+)? +Test +#[0-9]+: ([^ ]+)' passed=' (Passed|Skipped) +[0-9.]+ sec$'
     while IFS= read -r line; do
         [[ $line =~ ^\ +Start\ +[0-9]+: ]] && continue
         if [[ $line =~ $result ]]; then
-            count=${BASH_REMATCH[1]} name=${BASH_REMATCH[2]} outcome=${BASH_REMATCH[3]}
-            if [[ $outcome == Passed* || $outcome == Skipped* ]]; then
+            count=${BASH_REMATCH[1]} name=${BASH_REMATCH[2]}
+            if [[ $line =~ $passed ]]; then
                 [ -n "$count" ] || continue
                 status="[$count] $name"
                 [ "$failed" -eq 0 ] || status="[$count, $failed failed] $name"
