@@ -9,9 +9,9 @@ QV_PACKAGES=(
     libsndfile1-dev libtweeny-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     espeak-ng xvfb xauth
-    clang libclang-rt-14-dev llvm-14
+    clang libclang-rt-14-dev
+    llvm-14  # the llvm-symbolizer of clang 14: without it a sanitizer report shows bare addresses
 )
-# llvm-14 brings the llvm-symbolizer of clang 14: without it a sanitizer report shows bare addresses.
 
 # True when standard output is a terminal that can rewrite its line: progress is shown there, and a log or CI
 # gets the plain output.
@@ -88,13 +88,10 @@ qv_configure() {  # qv_configure BUILD_DIR [cmake options...]: once per build fo
 }
 
 qv_build() {  # qv_build BUILD_DIR [cmake --build options...]: compiler output, and on a terminal ninja's [n/m] line
-    local dir=$1
+    local dir=$1 quiet=(-- --quiet)
     shift
-    if qv_on_terminal; then
-        cmake --build "$dir" -j "$(nproc)" "$@"
-    else
-        cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet
-    fi
+    qv_on_terminal && quiet=()
+    cmake --build "$dir" -j "$(nproc)" "$@" "${quiet[@]}"
 }
 
 # Points the sanitizers at the llvm-symbolizer of the clang in use, so their reports name functions, files and

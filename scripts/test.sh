@@ -17,7 +17,7 @@ export LSAN_OPTIONS=print_suppressions=0
 # Reads ctest's output and shows it in short: the "Start" lines and the passing tests become one progress line
 # rewritten in place; every other line (a failing test and its output, ctest's summary) is shown as it is.
 qv_ctest_progress() {
-    local line width shown=false failed=0 count name status
+    local line width shown=false failed=0 count name tally
     width=$(($(tput cols 2>/dev/null || echo 80) - 1))
     # A result line (a repeated test's earlier runs have no count), and its ending when the test passed; a
     # parameterised test's name goes on with its parameter, so the outcome is read at the line's end.
@@ -28,9 +28,10 @@ qv_ctest_progress() {
             count=${BASH_REMATCH[1]} name=${BASH_REMATCH[2]}
             if [[ $line =~ $passed ]]; then
                 [ -n "$count" ] || continue
-                status="[$count] $name"
-                [ "$failed" -eq 0 ] || status="[$count, $failed failed] $name"
-                printf '\r\033[K%s' "${status:0:$width}"
+                tally=$count
+                [ "$failed" -eq 0 ] || tally="$count, $failed failed"
+                tally="[$tally] $name"
+                printf '\r\033[K%s' "${tally:0:$width}"
                 shown=true
                 continue
             fi
