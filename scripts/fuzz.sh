@@ -7,6 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 qv_install_packages
+qv_point_sanitizers_at_symbolizer
 
 seconds=${1:-60}
 dir=${QV_FUZZ_BUILD:-$QV_ROOT/build/fuzz}

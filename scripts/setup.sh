@@ -10,7 +10,14 @@ QV_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     espeak-ng xvfb xauth
     clang libclang-rt-14-dev
+    llvm-14  # the llvm-symbolizer of clang 14: without it a sanitizer report shows bare addresses
 )
+
+# True when standard output is a terminal that can rewrite its line: progress is shown there, and a log or CI
+# gets the plain output.
+qv_on_terminal() {
+    [ -t 1 ] && [ "${TERM:-dumb}" != dumb ]
+}
 
 qv_missing_packages() {
     local missing=()
@@ -49,7 +56,13 @@ qv_install_packages() {
         echo "set-up: apt-get update failed; the whole log is $log" >&2
         exit 1
     fi
-    echo "== set-up: installing $count Debian package$([ "$count" -eq 1 ] || echo s) ..."
+    # With their dependencies the named packages are many more on a fresh machine; apt's dry run counts them.
+    local all
+    # shellcheck disable=SC2086
+    all=$("${apt[@]}" install -s --no-install-recommends $missing 2>/dev/null | grep -c '^Inst ' || true)
+    local what="$count Debian package$([ "$count" -eq 1 ] || echo s)"
+    [ "${all:-0}" -gt "$count" ] && what="$what and their dependencies, $all packages in all"
+    echo "== set-up: installing $what; this can take a minute or two ..."
     # shellcheck disable=SC2086
     if ! "${apt[@]}" install -y -q --no-install-recommends \
             -o Dpkg::Use-Pty=0 $missing >>"$log" 2>&1; then
@@ -74,10 +87,27 @@ qv_configure() {  # qv_configure BUILD_DIR [cmake options...]: once per build fo
     fi
 }
 
-qv_build() {  # qv_build BUILD_DIR [cmake --build options...]: compiler output only, no progress lines
-    local dir=$1
+qv_build() {  # qv_build BUILD_DIR [cmake --build options...]: compiler output, and on a terminal ninja's [n/m] line
+    local dir=$1 quiet=(-- --quiet)
     shift
-    cmake --build "$dir" -j "$(nproc)" "$@" -- --quiet
+    qv_on_terminal && quiet=()
+    cmake --build "$dir" -j "$(nproc)" "$@" "${quiet[@]}"
+}
+
+# Points the sanitizers at the llvm-symbolizer of the clang in use, so their reports name functions, files and
+# lines. ASan's runtime also symbolizes the UBSan and LSan reports of the same executable.
+qv_point_sanitizers_at_symbolizer() {
+    local major candidate
+    major=$(clang -dumpversion 2>/dev/null) || major=
+    major=${major%%.*}
+    for candidate in ${major:+"/usr/lib/llvm-$major/bin/llvm-symbolizer"} \
+            ${major:+"$(command -v "llvm-symbolizer-$major" || true)"} "$(command -v llvm-symbolizer || true)"; do
+        if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+            export ASAN_SYMBOLIZER_PATH=$candidate
+            return 0
+        fi
+    done
+    echo "note: no llvm-symbolizer found; sanitizer reports will show addresses without names" >&2
 }
 
 QV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
