@@ -58,8 +58,10 @@ protected:
         graphics.drawRect(10, 10, 20, 20);
         graphics.endFill();
     }
-    // The frame drawn by the sprite itself, or by a shape inside it (as a movie symbol's clip holds its art).
-    std::shared_ptr<Sprite> framedSprite(bool asChild)
+    // The frame drawn by the sprite itself, or by a shape inside it (as a movie symbol's clip holds its art),
+    // placed at (x, y) scaled sx x sy.
+    static std::shared_ptr<Sprite> slicedFrame(bool asChild, const char* name, double x, double y, double sx,
+                                               double sy)
     {
         auto sprite = make<Sprite>();
         if (asChild) {
@@ -70,11 +72,16 @@ protected:
             drawFrame(sprite->graphics());
         }
         sprite->scale9Grid(Rectangle(10, 10, 20, 20));
-        sprite->name("frame");
-        sprite->x(20);
-        sprite->y(20);
-        sprite->scaleX(3);
-        sprite->scaleY(2);
+        sprite->name(name);
+        sprite->x(x);
+        sprite->y(y);
+        sprite->scaleX(sx);
+        sprite->scaleY(sy);
+        return sprite;
+    }
+    std::shared_ptr<Sprite> framedSprite(bool asChild)
+    {
+        auto sprite = slicedFrame(asChild, "frame", 20, 20, 3, 2);
         stage->addChild(sprite);
         return sprite;
     }
@@ -217,14 +224,7 @@ TEST_F(SlicedSpriteTest, CoordinatesFollowTheSlicesAsDrawn)
 TEST_F(SlicedSpriteTest, NestedGridsConvertAsTheyAreDrawnAndHit)
 {
     auto outer = framedSprite(false);
-    auto inner = make<Sprite>();
-    drawFrame(inner->graphics());
-    inner->scale9Grid(Rectangle(10, 10, 20, 20));
-    inner->name("inner");
-    inner->x(10);
-    inner->y(10);
-    inner->scaleX(0.5);
-    inner->scaleY(0.5);
+    auto inner = slicedFrame(false, "inner", 10, 10, 0.5, 0.5);
     outer->addChild(inner);
     auto knob = box(30, 30, 10, 10, 0x0000FF);
     knob->name("knob");
