@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <typeinfo>
+#include <vector>
 
 namespace platform::display {
 
@@ -71,7 +72,42 @@ Decomposed decompose(const Matrix& m)
     return parts;
 }
 
+// One stretch of the way between two spaces: a matrix, or a sliced object's slices one way or the other.
+struct Step {
+    Matrix matrix;
+    std::optional<NineSlice> slice;
+    bool toShown = true;
+
+    Point apply(const Point& p) const
+    {
+        return slice ? (toShown ? slice->toShown(p) : slice->toContent(p)) : matrix.transformPoint(p);
+    }
+    Rectangle apply(const Rectangle& r) const
+    {
+        return slice ? (toShown ? slice->toShown(r) : slice->toContent(r)) : matrix.transformRect(r);
+    }
+};
+
+// Matrices in a row are one step, so that bounds through them stay as tight as one transform makes them.
+void addMatrix(std::vector<Step>& steps, const Matrix& m)
+{
+    if (!steps.empty() && !steps.back().slice) {
+        steps.back().matrix = steps.back().matrix.followedBy(m);
+    } else {
+        steps.push_back({m, std::nullopt, true});
+    }
+}
+
 }  // namespace
+
+// What a sliced object knows of its subtree while its render stamp stays (any change below moves it on): the
+// bounds before slicing, with and without strokes, and the slices.
+struct DisplayObject::SliceMemo {
+    std::uint64_t stamp = 0;
+    std::optional<Rectangle> bounds[2];  // without, with strokes
+    bool sliceKnown = false;
+    std::optional<NineSlice> slice;
+};
 
 DisplayObject::DisplayObject() = default;
 
@@ -330,23 +366,30 @@ Rectangle DisplayObject::getRect(const std::shared_ptr<DisplayObject>& targetCoo
 
 Point DisplayObject::localToGlobal(const Point& point) const
 {
-    return concatenatedMatrix().transformPoint(point);
+    Point p = point;
+    for (const DisplayObject* object = this; object != nullptr; object = object->m_parentAddress) {
+        if (auto slice = object->nineSlice()) {
+            p = slice->toShown(p);
+        }
+        p = object->contentToParent().transformPoint(p);
+    }
+    return p;
 }
 
 Point DisplayObject::globalToLocal(const Point& point) const
 {
-    return concatenatedMatrix().inverted().transformPoint(point);
+    Point local = stageToLocal(point);
+    if (auto slice = nineSlice()) {
+        return slice->toContent(local);
+    }
+    return local;
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const
 {
     Point point{stageX, stageY};
     if (!shapeFlag) {
-        Matrix parentToStage;
-        if (m_parentAddress != nullptr) {
-            parentToStage = m_parentAddress->concatenatedMatrix();
-        }
-        return subtreeBounds(contentToParent().followedBy(parentToStage), true).containsPoint(point);
+        return boundsIn(nullptr, true).containsPoint(point);
     }
     return passesClips(point) && hitsShapeAt(point);
 }
@@ -460,28 +503,45 @@ void DisplayObject::slicingGrid(const std::optional<Rectangle>& value)
     }
 }
 
+DisplayObject::SliceMemo& DisplayObject::sliceMemo() const
+{
+    if (!m_sliceMemo) {
+        m_sliceMemo = std::make_unique<SliceMemo>();
+        m_sliceMemo->stamp = m_renderStamp;
+    } else if (m_sliceMemo->stamp != m_renderStamp) {
+        *m_sliceMemo = SliceMemo{};
+        m_sliceMemo->stamp = m_renderStamp;
+    }
+    return *m_sliceMemo;
+}
+
 std::optional<NineSlice> DisplayObject::nineSlice() const
 {
     if (!m_scale9Grid || m_scrollRect) {
         return std::nullopt;
     }
-    return NineSlice::of(unslicedBounds(Matrix(), true), *m_scale9Grid, std::hypot(m_matrix.a, m_matrix.b),
-                         std::hypot(m_matrix.c, m_matrix.d));
+    SliceMemo& memo = sliceMemo();
+    if (!memo.sliceKnown) {
+        memo.slice = NineSlice::of(unslicedOwnBounds(true), *m_scale9Grid, std::hypot(m_matrix.a, m_matrix.b),
+                                   std::hypot(m_matrix.c, m_matrix.d));
+        memo.sliceKnown = true;
+    }
+    return memo.slice;
+}
+
+Rectangle DisplayObject::unslicedOwnBounds(bool withStrokes) const
+{
+    auto& bounds = sliceMemo().bounds[withStrokes ? 1 : 0];
+    if (!bounds) {
+        bounds = unslicedBounds(Matrix(), withStrokes);
+    }
+    return *bounds;
 }
 
 Point DisplayObject::stageToLocal(const Point& stagePoint) const
 {
-    Point inParent = m_parentAddress != nullptr ? m_parentAddress->stageToContent(stagePoint) : stagePoint;
+    Point inParent = m_parentAddress != nullptr ? m_parentAddress->globalToLocal(stagePoint) : stagePoint;
     return contentToParent().inverted().transformPoint(inParent);
-}
-
-Point DisplayObject::stageToContent(const Point& stagePoint) const
-{
-    Point local = stageToLocal(stagePoint);
-    if (auto slice = nineSlice()) {
-        return slice->toContent(local);
-    }
-    return local;
 }
 
 bool DisplayObject::isShownOnStage() const
@@ -594,19 +654,62 @@ void DisplayObject::applyMatrix(const Matrix& value, unsigned parts)
     rebuildMatrix();
 }
 
+// Up from this object to the nearest object that holds `space` as well (the global space when none does), then
+// down to `space`: each sliced object passed on the way up shows its content through its slices, each one passed
+// on the way down (`space` included) takes the point back through them.
 Rectangle DisplayObject::boundsIn(const DisplayObject* space, bool withStrokes) const
 {
-    Matrix toSpace;
-    if (space != this) {
-        toSpace = concatenatedMatrix();
-        if (space != nullptr) {
-            toSpace.concat(space->concatenatedMatrix().inverted());
+    const DisplayObject* common = nullptr;
+    for (const DisplayObject* up = this; up != nullptr && common == nullptr && space != nullptr;
+         up = up->m_parentAddress) {
+        for (const DisplayObject* other = space; other != nullptr; other = other->m_parentAddress) {
+            if (other == up) {
+                common = up;
+                break;
+            }
         }
     }
-    Rectangle bounds = subtreeBounds(toSpace, withStrokes);
+    std::vector<Step> steps;
+    for (const DisplayObject* up = this; up != common; up = up->m_parentAddress) {
+        if (up != this) {
+            if (auto slice = up->nineSlice()) {
+                steps.push_back({Matrix(), slice, true});
+            }
+        }
+        addMatrix(steps, up->contentToParent());
+    }
+    std::vector<const DisplayObject*> down;
+    for (const DisplayObject* object = space; object != common; object = object->m_parentAddress) {
+        down.push_back(object);
+    }
+    if (!down.empty() && common == this) {
+        if (auto slice = nineSlice()) {
+            steps.push_back({Matrix(), slice, false});
+        }
+    }
+    for (auto it = down.rbegin(); it != down.rend(); ++it) {
+        addMatrix(steps, (*it)->contentToParent().inverted());
+        if (auto slice = (*it)->nineSlice()) {
+            steps.push_back({Matrix(), slice, false});
+        }
+    }
+
+    std::size_t next = 0;
+    Matrix first;
+    if (!steps.empty() && !steps.front().slice) {
+        first = steps.front().matrix;
+        next = 1;
+    }
+    Rectangle bounds = subtreeBounds(first, withStrokes);
     if (bounds.isEmpty() && bounds.width == 0 && bounds.height == 0) {
-        Point origin = toSpace.transformPoint({0, 0});
+        Point origin;
+        for (const auto& step : steps) {
+            origin = step.apply(origin);
+        }
         return {origin.x, origin.y, 0, 0};
+    }
+    for (; next < steps.size(); ++next) {
+        bounds = steps[next].apply(bounds);
     }
     return bounds;
 }
@@ -617,7 +720,7 @@ Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) 
         return toSpace.transformRect(*m_scrollRect);
     }
     if (auto slice = nineSlice()) {
-        Rectangle shown = slice->toShown(unslicedBounds(Matrix(), withStrokes));
+        Rectangle shown = slice->toShown(unslicedOwnBounds(withStrokes));
         return shown.isEmpty() ? Rectangle() : toSpace.transformRect(shown);
     }
     return unslicedBounds(toSpace, withStrokes);
@@ -640,7 +743,7 @@ Rectangle DisplayObject::unslicedBounds(const Matrix& toSpace, bool withStrokes)
 
 bool DisplayObject::hitsShapeAt(const Point& stagePoint, bool evenIfHidden) const
 {
-    Point inParent = m_parentAddress != nullptr ? m_parentAddress->stageToContent(stagePoint) : stagePoint;
+    Point inParent = m_parentAddress != nullptr ? m_parentAddress->globalToLocal(stagePoint) : stagePoint;
     return hitsShapeFrom(stagePoint, inParent, evenIfHidden);
 }
 

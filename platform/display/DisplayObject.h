@@ -57,8 +57,10 @@ public:
     // The transform to the parent's space. Writing it counts as code writing x, y, scaleX, scaleY and rotation.
     Matrix matrix() const { return m_matrix; }
     void matrix(const Matrix& value);
-    // The transform from this object's space (scroll rectangles included) to the stage's (or the topmost
-    // ancestor's, off the stage).
+    // The product of the matrices from this object's space (scroll rectangles included) to the stage's (or the
+    // topmost ancestor's parent's, off the stage). Inside sliced content (a `scale9Grid` above this object) the
+    // way to the stage is piecewise and one matrix cannot say it: this stays the plain product, while
+    // localToGlobal, globalToLocal, getBounds, the pointer's coordinates and drags follow the slices as drawn.
     Matrix concatenatedMatrix() const;
     const ColorTransform& colorTransform() const { return m_colorTransform; }
     void colorTransform(const ColorTransform& value);
@@ -80,15 +82,17 @@ public:
     std::shared_ptr<Stage> stage() const;
     // On the stage: the ancestor that is a child of the stage (the stage for the stage itself); off it: null.
     std::shared_ptr<DisplayObject> root() const;
-    // The pointer's last position in this object's space.
+    // The pointer's last position in this object's space (as globalToLocal gives it).
     double mouseX() const;
     double mouseY() const;
 
-    // Bounds of the drawn content (strokes included) in the space of `targetCoordinateSpace`; null means this
-    // object's own space.
+    // Bounds of the drawn content (strokes included) in the space of `targetCoordinateSpace`; null means the
+    // global space (the stage's). The way there goes through every slicing on it as drawn.
     Rectangle getBounds(const std::shared_ptr<DisplayObject>& targetCoordinateSpace) const;
     // The same without strokes.
     Rectangle getRect(const std::shared_ptr<DisplayObject>& targetCoordinateSpace) const;
+    // Between this object's space and the global one, through the slices of every sliced object on the way (a
+    // sliced object's own space is its content before slicing), so that a point lands where it is drawn.
     Point localToGlobal(const Point& point) const;
     Point globalToLocal(const Point& point) const;
     // Whether the stage point lies in the bounds, or with shapeFlag on the drawn shapes (hidden parts, masks and
@@ -128,12 +132,9 @@ public:
     // Whether this object and its ancestors are visible.
     bool isShownOnStage() const;
     // The nine-slice grid of a Sprite's content (its own space), and the mapping it gives at the present scale:
-    // none without a grid or when nothing is sliced.
+    // none without a grid or when nothing is sliced. Kept until anything in the subtree changes.
     const std::optional<Rectangle>& slicingGrid() const { return m_scale9Grid; }
     std::optional<NineSlice> nineSlice() const;
-    // The stage point in this object's content space (after its scroll rectangle's shift and, for sliced
-    // content, mapped back through the slices), following every ancestor's own mapping.
-    Point stageToContent(const Point& stagePoint) const;
 
 protected:
     explicit DisplayObject(DisplayKind kind);
@@ -178,8 +179,12 @@ private:
     void applyMatrix(const Matrix& value, unsigned parts);
     Rectangle boundsIn(const DisplayObject* space, bool withStrokes) const;
     Rectangle subtreeBounds(const Matrix& toSpace, bool withStrokes) const;
-    // The own drawing and the children's bounds, before this object's own slicing.
+    // The own drawing and the children's bounds, before this object's own slicing; in its own space, kept with
+    // the slices for a sliced object.
     Rectangle unslicedBounds(const Matrix& toSpace, bool withStrokes) const;
+    Rectangle unslicedOwnBounds(bool withStrokes) const;
+    struct SliceMemo;
+    SliceMemo& sliceMemo() const;
     // The stage point in the space of this object's content before its slicing (where its scroll rectangle is).
     Point stageToLocal(const Point& stagePoint) const;
     bool hitsShapeFrom(const Point& stagePoint, const Point& parentPoint, bool evenIfHidden) const;
@@ -200,6 +205,7 @@ private:
     std::weak_ptr<DisplayObject> m_maskOwner;
     std::optional<Rectangle> m_scrollRect;
     std::optional<Rectangle> m_scale9Grid;
+    mutable std::unique_ptr<SliceMemo> m_sliceMemo;  // made on first use, for objects with a grid
     bool m_cacheAsBitmap = false;
     std::weak_ptr<DisplayObjectContainer> m_parent;
     DisplayObjectContainer* m_parentAddress = nullptr;  // for walks that must not lock weak pointers

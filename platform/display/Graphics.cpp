@@ -564,6 +564,26 @@ Rectangle Graphics::deviceBounds(const Matrix& toDevice) const
     return padded(extent, pad);
 }
 
+Rectangle Graphics::reachBounds(double& pixelReach) const
+{
+    compile();
+    Extent extent;
+    for (const auto& op : m_ops) {
+        double reach = 0;
+        Extent own = opDeviceExtent(op, Matrix(), 0, reach);
+        if (!own.isSet()) {
+            continue;
+        }
+        if (op.isStroke && (op.line.thickness == 0 || op.line.scaleMode == LineScaleMode::NONE)) {
+            pixelReach = std::max(pixelReach, reach);
+            reach = 0;
+        }
+        extent.add({own.left - reach, own.top - reach});
+        extent.add({own.right + reach, own.bottom + reach});
+    }
+    return extent.rect();
+}
+
 Rectangle Graphics::changedDeviceBounds(const std::vector<Op>& before, const std::vector<Op>& after,
                                         const Matrix& toDevice)
 {

@@ -154,6 +154,10 @@ public:
     Rectangle bounds(bool withStrokes = true) const;
     // Conservative bounds of what replaying under `toDevice` touches, in device pixels (antialiasing included).
     Rectangle deviceBounds(const Matrix& toDevice) const;
+    // Conservative bounds of what replaying touches, in its own space, before antialiasing: strokes that scale
+    // add their whole reach (joins included). Strokes of a fixed pixel width add nothing here and raise
+    // `pixelReach` to their reach in device pixels instead.
+    Rectangle reachBounds(double& pixelReach) const;
     // Device pixels that differ between two replays of compiled ops under the same transform. A stroke that only
     // grew at its end (a traced line redrawn one point longer) changes only around its new part.
     static Rectangle changedDeviceBounds(const std::vector<Op>& before, const std::vector<Op>& after,

@@ -87,11 +87,15 @@ Point NineSlice::toContent(const Point& shown) const
 
 Rectangle NineSlice::toShown(const Rectangle& content) const
 {
-    if (content.isEmpty()) {
-        return content;
-    }
     Point topLeft = toShown(content.topLeft());
     Point bottomRight = toShown(content.bottomRight());
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+Rectangle NineSlice::toContent(const Rectangle& shown) const
+{
+    Point topLeft = toContent(shown.topLeft());
+    Point bottomRight = toContent(shown.bottomRight());
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 

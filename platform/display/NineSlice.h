@@ -24,8 +24,10 @@ public:
     // Content space to shown space, and back (the point in the shown space that a hit test reads).
     Point toShown(const Point& content) const;
     Point toContent(const Point& shown) const;
-    // The rectangle's corners mapped to the shown space (each axis is monotone, so a rectangle stays one).
+    // The rectangle's corners mapped to the shown space and back (each axis is monotone, so a rectangle stays
+    // one). Points and rectangles outside the content follow its outer segments.
     Rectangle toShown(const Rectangle& content) const;
+    Rectangle toContent(const Rectangle& shown) const;
 
     // Cell (column, row), 0..2 each: whether it shows anything, the map from content to shown space that draws
     // it, and the shown area it is clipped to. The outer cells reach past the content by its own size, so that

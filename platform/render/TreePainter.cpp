@@ -118,6 +118,21 @@ std::uint64_t contentIdOf(const DisplayObject& node)
     return node.drawnGraphics()->contentHash();
 }
 
+// Whether the transform keeps rectangles' edges on the pixel grid's axes (scales, flips, quarter turns).
+bool keepsAxes(const Matrix& m)
+{
+    return (m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0);
+}
+
+// The whole pixels whose centres lie in the rectangle (a centre on its left or top edge is in, one on its right or
+// bottom edge out), as an unantialiased clip takes them.
+Rectangle pixelsHeldBy(const Rectangle& r)
+{
+    double left = std::ceil(r.left() - 0.5);
+    double top = std::ceil(r.top() - 0.5);
+    return {left, top, std::ceil(r.right() - 0.5) - left, std::ceil(r.bottom() - 0.5) - top};
+}
+
 bool isTranslationOnly(const Matrix& m)
 {
     return std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9 && std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
@@ -309,21 +324,66 @@ Rectangle TreePainter::boundsOf(const DisplayObject& node, const Matrix& toDevic
 
 Rectangle TreePainter::measure(const DisplayObject& node, const Matrix& toDevice) const
 {
-    auto slice = node.nineSlice();
-    if (!slice) {
+    if (!node.nineSlice()) {
         return measureUnsliced(node, toDevice);
     }
-    // Each cell draws the whole content through its own map, kept inside the cell's clip.
+    const Reach& reach = slicedReach(node);
+    if (reach.rect.isEmpty()) {
+        return {};
+    }
+    Rectangle bounds = toDevice.transformRect(reach.rect);
+    bounds.inflate(reach.pixels + 1, reach.pixels + 1);  // antialiasing, and strokes of a fixed pixel width
+    return bounds;
+}
+
+// Each cell draws the whole content through its own map, kept inside the cell's clip, so a point of the content
+// shows only through the cell of the segment that holds it (the maps are monotone): what the drawing touches is
+// the slices' image of what it touches unsliced. Strokes that scale reach through the slices with their paths.
+const TreePainter::Reach& TreePainter::slicedReach(const DisplayObject& node) const
+{
+    auto found = m_reach.find(&node);
+    if (found != m_reach.end()) {
+        return found->second;
+    }
+    Reach reach;
+    Rectangle unsliced = reachIn(node, Matrix(), reach.pixels);
+    auto slice = node.nineSlice();
+    reach.rect = slice && !unsliced.isEmpty() ? slice->toShown(unsliced) : unsliced;
+    return m_reach.emplace(&node, reach).first->second;
+}
+
+Rectangle TreePainter::reachIn(const DisplayObject& node, const Matrix& toSpace, double& pixels) const
+{
     Rectangle bounds;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (slice->hasCell(column, row)) {
-                Matrix cellToDevice = slice->cellMatrix(column, row).followedBy(toDevice);
-                Rectangle clip = toDevice.transformRect(slice->cellClip(column, row));
-                clip.inflate(1, 1);  // the clip is not antialiased: it takes the pixels whose centres it holds
-                bounds = bounds.unionWith(measureUnsliced(node, cellToDevice).intersection(clip));
+    if (hasDrawing(node)) {
+        if (node.kind() == DisplayKind::Shape || node.kind() == DisplayKind::Container) {
+            bounds = toSpace.transformRect(node.drawnGraphics()->reachBounds(pixels));
+        } else {
+            bounds = toSpace.transformRect(node.contentBounds(false));
+        }
+    }
+    if (node.isContainer()) {
+        for (const auto& child : static_cast<const display::DisplayObjectContainer&>(node).childList()) {
+            if (!child->visible() || child->maskedObject()) {
+                continue;
+            }
+            Matrix m = child->contentToParent().followedBy(toSpace);
+            if (!m.isFinite()) {
+                continue;
+            }
+            if (child->nineSlice()) {
+                const Reach& inner = slicedReach(*child);
+                if (!inner.rect.isEmpty()) {
+                    bounds = bounds.unionWith(m.transformRect(inner.rect));
+                }
+                pixels = std::max(pixels, inner.pixels);
+            } else {
+                bounds = bounds.unionWith(reachIn(*child, m, pixels));
             }
         }
+    }
+    if (const auto& scroll = node.scrollRect()) {
+        bounds = bounds.intersection(toSpace.transformRect(*scroll));
     }
     return bounds;
 }
@@ -453,10 +513,14 @@ void TreePainter::paintBody(const DisplayObject& node, const Matrix& toDevice, R
 
 // Each cell draws the whole content through its own map, clipped to its shown area. The clips are not
 // antialiased, so neighbouring cells share out the pixels along their common edge with no seam and no overlap.
+// Where the transform keeps the axes, a cell's clip is the whole pixels it holds and its area is exactly those:
+// the cells of a grid inside another's cell then meet only the pixels they share with it, and nested grids
+// draw each piece once instead of again along every edge.
 void TreePainter::paintSliced(const DisplayObject& node, const display::NineSlice& slice, const Matrix& toDevice,
                               const Rectangle& area, double alpha)
 {
     cairo_t* cr = m_cr;
+    bool onPixels = keepsAxes(toDevice);
     ++m_slicedDepth;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -464,20 +528,30 @@ void TreePainter::paintSliced(const DisplayObject& node, const display::NineSlic
                 continue;
             }
             Rectangle clip = slice.cellClip(column, row);
-            Rectangle cellArea = toDevice.transformRect(clip);
-            cellArea.inflate(1, 1);
-            cellArea = cellArea.intersection(area);
+            Rectangle held = toDevice.transformRect(clip);
+            if (onPixels) {
+                held = pixelsHeldBy(held);
+            } else {
+                held.inflate(1, 1);
+            }
+            Rectangle cellArea = held.intersection(area);
             if (cellArea.isEmpty()) {
                 continue;
             }
             Matrix cellToDevice = slice.cellMatrix(column, row).followedBy(toDevice);
             cairo_save(cr);
-            setMatrix(cr, toDevice);
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-            cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
-            cairo_identity_matrix(cr);
-            cairo_clip(cr);
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+            if (onPixels) {
+                cairo_identity_matrix(cr);
+                cairo_rectangle(cr, held.x, held.y, held.width, held.height);
+                cairo_clip(cr);
+            } else {
+                setMatrix(cr, toDevice);
+                cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+                cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+                cairo_identity_matrix(cr);
+                cairo_clip(cr);
+                cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+            }
             if (hasDrawing(node)) {
                 paintContent(node, cellToDevice, alpha);
             }

@@ -77,6 +77,15 @@ private:
     display::Rectangle boundsOf(const display::DisplayObject& node, const display::Matrix& toDevice) const;
     display::Rectangle measure(const display::DisplayObject& node, const display::Matrix& toDevice) const;
     display::Rectangle measureUnsliced(const display::DisplayObject& node, const display::Matrix& toDevice) const;
+    // What a sliced object's drawing can touch, in its own space, and the reach in device pixels of its strokes of
+    // a fixed width: worked out once a frame for each sliced object, so nested grids cost one walk each.
+    struct Reach {
+        display::Rectangle rect;
+        double pixels = 0;
+    };
+    const Reach& slicedReach(const display::DisplayObject& node) const;
+    display::Rectangle reachIn(const display::DisplayObject& node, const display::Matrix& toSpace,
+                               double& pixels) const;
 
     void paintNode(const display::DisplayObject& node, const display::Matrix& parentToDevice,
                    const display::Rectangle& area, bool isRoot, bool isMaskRoot);
@@ -108,6 +117,7 @@ private:
         display::Rectangle rect;
     };
     std::unordered_map<const display::DisplayObject*, Bounds> m_bounds;
+    mutable std::unordered_map<const display::DisplayObject*, Reach> m_reach;
     std::vector<LeafRecord> m_leaves;
 };
 

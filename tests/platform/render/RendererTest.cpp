@@ -374,5 +374,57 @@ TEST_F(RendererTest, NineSliceGridKeepsCornersAndStretchesEdgesAndCentre)
     }
 }
 
+// Three 100 x 100 frames 10 wide, each sliced by the grid on its hole, each filling the hole of the one around it
+// (at (10, 10), scaled 0.8), the outermost shown 180 x 130 from (10, 10), with a blue knob in the innermost's
+// corner. What is drawn agrees with the knob's bounds on the stage, and partial redraws with full ones.
+TEST_F(RendererTest, NestedGridsDrawWhereTheirBoundsSay)
+{
+    const std::uint32_t colors[] = {0xFF0000, 0x00FF00, 0xFFFF00};
+    std::shared_ptr<Sprite> parent;
+    for (std::uint32_t color : colors) {
+        auto level = make<Sprite>();
+        level->graphics().beginFill(color);
+        level->graphics().drawRect(0, 0, 100, 100);
+        level->graphics().drawRect(10, 10, 80, 80);
+        level->graphics().endFill();
+        level->scale9Grid(Rectangle(10, 10, 80, 80));
+        level->x(10);
+        level->y(10);
+        level->scaleX(parent ? 0.8 : 1.8);
+        level->scaleY(parent ? 0.8 : 1.3);
+        if (parent) {
+            parent->addChild(level);
+        } else {
+            stage->addChild(level);
+        }
+        parent = level;
+    }
+    auto knob = box(90, 90, 10, 10, 0x0000FF);
+    parent->addChild(knob);
+    renderFrame();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Rectangle shown = knob->getBounds(stage);
+        ASSERT_GT(shown.width, 4);
+        ASSERT_GT(shown.height, 4);
+        int left = static_cast<int>(shown.x);
+        int top = static_cast<int>(shown.y);
+        int right = static_cast<int>(shown.right());
+        int bottom = static_cast<int>(shown.bottom());
+        expectPixel(left + 1, top + 1, 0xFF0000FF);
+        expectPixel(right - 2, bottom - 2, 0xFF0000FF);
+        EXPECT_NE(pixelAt(left - 2, (top + bottom) / 2), 0xFF0000FFu);
+        EXPECT_NE(pixelAt(right + 1, (top + bottom) / 2), 0xFF0000FFu);
+        EXPECT_NE(pixelAt((left + right) / 2, top - 2), 0xFF0000FFu);
+        EXPECT_NE(pixelAt((left + right) / 2, bottom + 1), 0xFF0000FFu);
+        EXPECT_EQ(pixelsUnlikeAFullRedraw(), 0);
+        knob->x(84);  // across the innermost frame's grid line: the part in its middle is stretched
+        knob->y(85);
+        renderFrame();
+    }
+    expectPixel(15, 15, 0xFFFF0000);  // the outermost frame's corner
+    expectPixel(25, 25, 0xFF00FF00);  // the next one's
+}
+
 }  // namespace
 }  // namespace platform::render
