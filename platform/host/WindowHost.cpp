@@ -292,7 +292,7 @@ void WindowHost::fitDrawable()
     } else {
         m_impl->frame->resize(width, height);
     }
-    // Last, so that the stage's "resize" listeners find everything at the new size.
+    // The stage last, so that its "resize" listeners find everything at the new size.
     m_impl->screen = screenInDrawable(width, height, m_options.designWidth, m_options.designHeight);
     const int screenWidth = static_cast<int>(m_impl->screen.width);
     const int screenHeight = static_cast<int>(m_impl->screen.height);

@@ -8,25 +8,17 @@
 #include "platform/host/WindowHost.h"
 #include "platform/render/FrameBuffer.h"
 #include "tests/app/AppFixture.h"
-
-#include <SDL.h>
-
-#include <cstdlib>
+#include "tests/support/OffscreenWindow.h"
 
 using app::VerbalooApp;
 
 namespace {
 
-// The whole app in the window host, on SDL's offscreen video driver and its software renderer (no display
-// needed) and a virtual clock; the window starts at 1024 x 768 and is resized as a person drags its edges.
+// The whole app in the window host, on SDL's offscreen video driver and a virtual clock; the window starts at
+// 1024 x 768 and is resized as a person drags its edges.
 class WindowResizeTest : public app::testing::AppTest {
 protected:
-    WindowResizeTest() : AppTest(Setup::WholeApp)
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    WindowResizeTest() : AppTest(Setup::WholeApp) { support::useOffscreenWindow(); }
     ~WindowResizeTest() override { window.reset(); }
 
     bool openWindow()
@@ -78,18 +70,10 @@ protected:
     {
         return (frame().pixel(static_cast<int>(p.x), static_cast<int>(p.y)) & 0xFFFFFF) != 0;
     }
-    // A left click at a window point, as SDL reports the mouse, and the frame that takes it.
+    // A left click at a window point and the frame that takes it.
     void click(const platform::display::Point& p)
     {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(p.x);
-            event.button.y = static_cast<Sint32>(p.y);
-            SDL_PushEvent(&event);
-        }
+        support::queueClick(p.x, p.y);
         steps(1);
     }
     // The root's design point (x, y) in the window, by the fitting a start on the screen gives.

@@ -8,11 +8,9 @@
 #include "platform/system/Capabilities.h"
 #include "platform/system/NativeSides.h"
 #include "tests/support/LoopFixture.h"
+#include "tests/support/OffscreenWindow.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using platform::core::Function;
 using platform::core::make;
@@ -22,17 +20,12 @@ using platform::host::WindowHost;
 
 namespace {
 
-// A window host on SDL's offscreen video driver and its software renderer, so no display is needed; a virtual
-// clock, which step() moves on. The application is one red square at stage (100, 100) to (300, 300) on a
-// 1024 x 768 stage that keeps the stage's own letterboxing ("showAll"), and counts its clicks.
+// A window host on SDL's offscreen video driver and a virtual clock, which step() moves on. The application is
+// one red square at stage (100, 100) to (300, 300) on a 1024 x 768 stage that keeps the stage's own letterboxing
+// ("showAll"), and counts its clicks.
 class WindowHostTest : public support::LoopTest {
 protected:
-    WindowHostTest()
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    WindowHostTest() { support::useOffscreenWindow(); }
     ~WindowHostTest() override
     {
         platform::system::testing::resetCapabilities();
@@ -58,20 +51,6 @@ protected:
             return nullptr;
         }
         return host;
-    }
-
-    // A left click at a point of the window, as SDL reports the mouse.
-    static void click(double x, double y)
-    {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(x);
-            event.button.y = static_cast<Sint32>(y);
-            SDL_PushEvent(&event);
-        }
     }
 
     int clicks = 0;
@@ -133,10 +112,10 @@ TEST_F(WindowHostTest, AResizedWindowShowsTheStageFittedAgainAndTakesTapsWhereIt
             EXPECT_EQ(frame.pixel(static_cast<int>(inside.x), static_cast<int>(c.top / 2)), 0xFF000000u) << "above";
         }
         // A click where the square is drawn hits it; one on the square's old place beside it does not.
-        click(inside.x, inside.y);
+        support::queueClick(inside.x, inside.y);
         ASSERT_TRUE(host->step());
         EXPECT_EQ(clicks, ++expectedClicks);
-        click(beside.x, beside.y);
+        support::queueClick(beside.x, beside.y);
         ASSERT_TRUE(host->step());
         EXPECT_EQ(clicks, expectedClicks);
     }
