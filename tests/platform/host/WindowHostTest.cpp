@@ -1,59 +1,34 @@
 #include "platform/host/WindowHost.h"
 
-#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/display/StageScaleMode.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/render/FrameBuffer.h"
-#include "platform/system/Capabilities.h"
-#include "platform/system/NativeSides.h"
-#include "tests/support/LoopFixture.h"
+#include "tests/platform/host/HostFixture.h"
 #include "tests/support/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
-using platform::core::Function;
 using platform::core::make;
 using platform::host::CommandLine;
-using platform::host::HostOptions;
 using platform::host::WindowHost;
 
 namespace {
 
-// A window host on SDL's offscreen video driver and a virtual clock, which step() moves on. The application is
-// one red square at stage (100, 100) to (300, 300) on a 1024 x 768 stage that keeps the stage's own letterboxing
-// ("showAll"), and counts its clicks.
-class WindowHostTest : public support::LoopTest {
+// A window host on SDL's offscreen video driver and a virtual clock, which step() moves on. The square sits on a
+// 1024 x 768 stage that keeps the stage's own letterboxing ("showAll").
+class WindowHostTest : public support::HostTest {
 protected:
     WindowHostTest() { support::useOffscreenWindow(); }
-    ~WindowHostTest() override
-    {
-        platform::system::testing::resetCapabilities();
-        platform::system::testing::resetNativeSides();
-    }
 
     std::unique_ptr<WindowHost> openHost(int width, int height)
     {
-        HostOptions options;
-        options.frameRate = 24;
-        options.createRoot = [this](platform::display::Stage&, const CommandLine&) {
-            auto square = make<platform::display::Sprite>();
-            square->graphics().beginFill(0xFF0000);
-            square->graphics().drawRect(100, 100, 200, 200);
-            square->graphics().endFill();
-            square->addEventListener(platform::events::MouseEvent::CLICK, Function::of("click", [this] { ++clicks; }));
-            return std::static_pointer_cast<platform::display::DisplayObject>(square);
-        };
         auto size = std::to_string(width) + "x" + std::to_string(height);
-        auto host = std::make_unique<WindowHost>(CommandLine::parse({"--size", size}), options,
+        auto host = std::make_unique<WindowHost>(CommandLine::parse({"--size", size}), options(),
                                                  std::make_shared<platform::loop::VirtualClock>());
         if (!host->open()) {
             return nullptr;
         }
         return host;
     }
-
-    int clicks = 0;
 };
 
 // The placement arithmetic alone, on stages that no host shows.
