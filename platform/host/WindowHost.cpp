@@ -25,7 +25,7 @@ struct WindowHost::Impl {
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, &SDL_DestroyTexture};
     std::shared_ptr<render::Renderer> renderer2d;
     std::shared_ptr<render::FrameBuffer> frame;
-    int pixelWidth = 0;  // the drawable's size that the stage, the frame and the texture have
+    int pixelWidth = 0;  // the drawable's size, which the frame and the texture have
     int pixelHeight = 0;
     display::Rectangle screen;  // the stage's screen within the drawable
     bool sdlStarted = false;
