@@ -8,17 +8,17 @@
 #include "platform/host/WindowHost.h"
 #include "platform/render/FrameBuffer.h"
 #include "tests/app/AppFixture.h"
-#include "tests/support/OffscreenWindow.h"
+#include "tests/support/WindowWithoutDisplay.h"
 
 using app::VerbalooApp;
 
 namespace {
 
-// The whole app in the window host, on SDL's offscreen video driver and a virtual clock; the window starts at
+// The whole app in the window host, on SDL's dummy video driver and a virtual clock; the window starts at
 // 1024 x 768 and is resized as a person drags its edges.
 class WindowResizeTest : public app::testing::AppTest {
 protected:
-    WindowResizeTest() : AppTest(Setup::WholeApp) { support::useOffscreenWindow(); }
+    WindowResizeTest() : AppTest(Setup::WholeApp) { support::useWindowWithoutDisplay(); }
     ~WindowResizeTest() override { window.reset(); }
 
     bool openWindow()
@@ -55,7 +55,7 @@ protected:
         screen = platform::host::screenInDrawable(width, height, 1024, 768);
     }
 
-    // The window point of a stage point (the offscreen driver has as many pixels as points).
+    // The window point of a stage point (the dummy driver has as many pixels as points).
     platform::display::Point windowPoint(double stageX, double stageY) const
     {
         return {screen.x + stageX, screen.y + stageY};
@@ -93,7 +93,7 @@ protected:
 TEST_F(WindowResizeTest, AResizedWindowShowsTheWholeAppFittedAsAStartThereAndTakesTapsWhereTheyAreDrawn)
 {
     if (!openWindow()) {
-        GTEST_SKIP() << "SDL has no offscreen video driver here";
+        GTEST_SKIP() << "SDL has no dummy video driver here";
     }
     for (int i = 0; i < 200 && !(game().mainMenu() && game().mainMenu()->isSetUp()); ++i) {
         steps(1);

@@ -3,7 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/FrameBuffer.h"
 #include "tests/platform/host/HostFixture.h"
-#include "tests/support/OffscreenWindow.h"
+#include "tests/support/WindowWithoutDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@ using platform::host::WindowHost;
 
 namespace {
 
-// A window host on SDL's offscreen video driver and a virtual clock, which step() moves on. The square sits on a
+// A window host on SDL's dummy video driver and a virtual clock, which step() moves on. The square sits on a
 // 1024 x 768 stage that keeps the stage's own letterboxing ("showAll").
 class WindowHostTest : public support::HostTest {
 protected:
-    WindowHostTest() { support::useOffscreenWindow(); }
+    WindowHostTest() { support::useWindowWithoutDisplay(); }
 
     std::unique_ptr<WindowHost> openHost(int width, int height)
     {
@@ -40,7 +40,7 @@ TEST_F(WindowHostTest, AResizedWindowShowsTheStageFittedAgainAndTakesTapsWhereIt
 {
     auto host = openHost(1024, 768);
     if (!host) {
-        GTEST_SKIP() << "SDL has no offscreen video driver here";
+        GTEST_SKIP() << "SDL has no dummy video driver here";
     }
     ASSERT_TRUE(host->step());
     ASSERT_NE(host->shownFrame(), nullptr);

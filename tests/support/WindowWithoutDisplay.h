@@ -6,12 +6,14 @@
 
 namespace support {
 
-// A window host under test opens its window on SDL's offscreen video driver with the software renderer, and plays
-// into the dummy audio driver: no display and no sound card are needed. Call before the host opens.
-inline void useOffscreenWindow()
+// A window host under test opens its window on SDL's dummy video driver and plays into the dummy audio driver: no
+// display and no sound card are needed, and the window still has a size, takes resizes with their window events
+// and is drawn by SDL's software renderer. (SDL's offscreen driver would do as well, but its start loads graphics
+// libraries and leaves allocations behind that the leak checker of the sanitized build reports.) Call before the
+// host opens.
+inline void useWindowWithoutDisplay()
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
