@@ -28,8 +28,9 @@ protected:
         options.createRoot = [](platform::display::Stage&, const platform::host::CommandLine&) {
             return std::static_pointer_cast<platform::display::DisplayObject>(platform::core::make<app::Quillvane>());
         };
-        window = std::make_unique<platform::host::WindowHost>(platform::host::CommandLine::parse({"--size", "1024x768"}),
-                                                              options, std::make_shared<platform::loop::VirtualClock>());
+        auto line = platform::host::CommandLine::parse({"--size", "1024x768"});
+        window = std::make_unique<platform::host::WindowHost>(line, options,
+                                                              std::make_shared<platform::loop::VirtualClock>());
         return window->open();
     }
 
@@ -116,8 +117,7 @@ TEST_F(WindowResizeTest, AResizedWindowShowsTheWholeAppFittedAsAStartThereAndTak
         EXPECT_EQ(window->stage()->fullScreenWidth(), static_cast<int>(screen.width));
         // Design x 0 to 1024 is drawn whole: the info and market buttons, the first and last cards.
         for (const char* name : {"btInfo", "btMarket"}) {
-            auto button = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(game().mainMenu()->mainMV())
-                              ->getChildByName(name);
+            auto button = game().mainMenu()->mainMV()->getChildByName(name);
             auto bounds = button->getBounds(window->stage());
             EXPECT_GE(bounds.left(), 0) << name;
             EXPECT_LE(bounds.right(), screen.width) << name;
