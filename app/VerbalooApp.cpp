@@ -27,6 +27,13 @@ using platform::core::Function;
 using platform::display::DisplayObject;
 using platform::events::Event;
 
+namespace {
+
+// The window: design x from -64 to 1088, wherever the fitting put design point (0, 0).
+constexpr double WindowMargin = 64;
+
+}  // namespace
+
 void VerbalooApp::onMade()
 {
     Sprite::onMade();
@@ -50,6 +57,7 @@ void VerbalooApp::startUp()
     runtime::basic::Basic::to()->initialize();
     runtime::core::ApplicationConfig::setupDisplay(stage, platform::display::Rectangle{0, 0, FORMAT_WIDTH, FORMAT_HEIGHT},
                                                    self);
+    stage->addEventListener(Event::RESIZE, Function::of(this, &VerbalooApp::onStageResize));
     stage->scaleMode(platform::display::StageScaleMode::NO_SCALE);
     stage->align(platform::display::StageAlign::TOP_LEFT);
     // After the pause registry's listeners of setupDisplay: on each change it acts first, the root second.
@@ -66,13 +74,25 @@ void VerbalooApp::startUp()
     LANGUAGE = platform::system::Capabilities::language();
     runtime::managers::StageManager::at()->setOrientationType();
 
-    // The window: design x from -64 to 1088, wherever the fitting put design point (0, 0).
-    scrollRect(platform::display::Rectangle{-64, 0, 1152, 768});
-    x(x() - 64 * scaleX());
+    scrollRect(platform::display::Rectangle{-WindowMargin, 0, FORMAT_WIDTH + 2 * WindowMargin, FORMAT_HEIGHT});
+    x(x() - WindowMargin * scaleX());
 
     m_intro = platform::movie::ApplicationDomain::currentDomain()->createClip("SrcIntro");
     m_intro->addEventListener(Event::COMPLETE, Function::of(this, &VerbalooApp::onIntroComplete));
     addChild(m_intro);
+}
+
+// A desktop window may be resized or maximised: the design is fitted to the new size as a start on that size fits
+// it. The layout kind and the language stay as start-up chose them.
+void VerbalooApp::onStageResize(Event& /*event*/)
+{
+    auto stage = this->stage();
+    if (!stage) {
+        return;
+    }
+    runtime::core::ApplicationConfig::setupDisplay(stage, runtime::core::ApplicationConfig::designRect(),
+                                                   self<VerbalooApp>());
+    x(x() - WindowMargin * scaleX());
 }
 
 void VerbalooApp::onActivate(Event& /*event*/)

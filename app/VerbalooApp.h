@@ -23,8 +23,9 @@ class ContentsContainer;
 
 namespace app {
 
-// The app root: starts the runtime services, fits the design to the screen, plays the intro, then builds the
-// main menu and the content screen once and slides between them. Lives as long as the app; the host makes one.
+// The app root: starts the runtime services, fits the design to the screen (again whenever the stage changes
+// size), plays the intro, then builds the main menu and the content screen once and slides between them. Lives as
+// long as the app; the host makes one.
 class VerbalooApp final : public platform::display::Sprite {
 public:
     static inline std::string WHO_DEVICE;  // "iphone" or "ipad", set once at start-up
@@ -54,6 +55,7 @@ public:
 private:
     void onAddedToStage(platform::events::Event& event);
     void startUp();
+    void onStageResize(platform::events::Event& event);
     void onActivate(platform::events::Event& event);
     void onDeactivate(platform::events::Event& event);
     void onIntroComplete(platform::events::Event& event);

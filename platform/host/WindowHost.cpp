@@ -25,14 +25,38 @@ struct WindowHost::Impl {
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, &SDL_DestroyTexture};
     std::shared_ptr<render::Renderer> renderer2d;
     std::shared_ptr<render::FrameBuffer> frame;
-    int pixelWidth = 0;
+    int pixelWidth = 0;  // the drawable's size, which the frame and the texture have
     int pixelHeight = 0;
+    display::Rectangle screen;  // the stage's screen within the drawable
     bool sdlStarted = false;
 };
 
-WindowHost::WindowHost(CommandLine line, HostOptions options)
-    : m_line(std::move(line)), m_options(std::move(options)), m_impl(std::make_unique<Impl>())
+display::Rectangle screenInDrawable(int pixelWidth, int pixelHeight, int designWidth, int designHeight)
 {
+    if (designWidth <= 0 || designHeight <= 0 ||
+        static_cast<long long>(pixelWidth) * designHeight >= static_cast<long long>(pixelHeight) * designWidth) {
+        return {0, 0, static_cast<double>(pixelWidth), static_cast<double>(pixelHeight)};
+    }
+    int height = static_cast<int>(std::lround(static_cast<double>(pixelWidth) * designHeight / designWidth));
+    return {0, static_cast<double>((pixelHeight - height) / 2), static_cast<double>(pixelWidth),
+            static_cast<double>(height)};
+}
+
+display::Point windowToStage(const display::Matrix& stageToDrawable, display::Point windowPoint, int windowWidth,
+                             int windowHeight, int pixelWidth, int pixelHeight)
+{
+    double sx = windowWidth > 0 ? static_cast<double>(pixelWidth) / windowWidth : 1;
+    double sy = windowHeight > 0 ? static_cast<double>(pixelHeight) / windowHeight : 1;
+    return stageToDrawable.inverted().transformPoint({windowPoint.x * sx, windowPoint.y * sy});
+}
+
+WindowHost::WindowHost(CommandLine line, HostOptions options, std::shared_ptr<loop::Clock> clock)
+    : m_line(std::move(line)), m_options(std::move(options)), m_clock(std::move(clock)),
+      m_impl(std::make_unique<Impl>())
+{
+    if (!m_clock) {
+        m_clock = std::make_shared<loop::RealClock>();
+    }
 }
 
 WindowHost::~WindowHost()
@@ -51,6 +75,16 @@ WindowHost::~WindowHost()
     if (m_impl->sdlStarted) {
         SDL_Quit();
     }
+}
+
+SDL_Window* WindowHost::window() const
+{
+    return m_impl->window.get();
+}
+
+const render::FrameBuffer* WindowHost::shownFrame() const
+{
+    return m_impl->frame.get();
 }
 
 bool WindowHost::open()
@@ -83,12 +117,14 @@ bool WindowHost::open()
     }
 
     auto& loop = loop::MainLoop::instance();
-    loop.clock(std::make_shared<loop::RealClock>());
+    loop.clock(m_clock);
     CommandLine line = m_line;
     line.width = width;
     line.height = height;
     applySystemSettings(m_line, false);
     m_stage = makeStage(line, m_options);
+    // The application starts on the drawable's pixels, as it will be shown (a high-density output has more).
+    fitDrawable();
     loop.renderer([this] { present(); });
     if (m_line.touchesFile) {
         m_steps = readTouchScript(*m_line.touchesFile);
@@ -102,21 +138,10 @@ int WindowHost::run()
     auto& loop = loop::MainLoop::instance();
     double interval = loop.frameIntervalMs();
     double nextFrame = loop.nowMs();
-    int frames = 0;
-    bool quit = false;
-    while (!quit) {
-        handleEvents(quit);
+    while (handleEvents()) {
         double now = loop.nowMs();
         if (now >= nextFrame) {
-            ++frames;
-            applySteps(frames);
-            loop.tick();
-            for (const auto& request : m_line.screenshots) {
-                if (request.frame == frames && m_impl->frame) {
-                    writeScreenshot(request.path, m_impl->frame->encodePng());
-                }
-            }
-            if (m_line.frames && frames >= *m_line.frames) {
+            if (!frame()) {
                 break;
             }
             // Catch up without bursts: a late frame moves the schedule, it does not queue extra ticks.
@@ -134,6 +159,28 @@ int WindowHost::run()
     return core::traceErrorCount() > 0 ? 3 : 0;
 }
 
+bool WindowHost::step()
+{
+    auto& loop = loop::MainLoop::instance();
+    if (loop.virtualClock() != nullptr) {
+        loop.advance(loop.frameIntervalMs());
+    }
+    return handleEvents() && frame();
+}
+
+bool WindowHost::frame()
+{
+    ++m_frames;
+    applySteps(m_frames);
+    loop::MainLoop::instance().tick();
+    for (const auto& request : m_line.screenshots) {
+        if (request.frame == m_frames && m_impl->frame) {
+            writeScreenshot(request.path, m_impl->frame->encodePng());
+        }
+    }
+    return !(m_line.frames && m_frames >= *m_line.frames);
+}
+
 void WindowHost::applySteps(int frame)
 {
     while (m_nextStep < m_steps.size() && m_steps[m_nextStep].frame <= frame) {
@@ -141,28 +188,29 @@ void WindowHost::applySteps(int frame)
     }
 }
 
-void WindowHost::handleEvents(bool& quit)
+bool WindowHost::handleEvents()
 {
+    bool open = true;
     SDL_Event event;
     auto toStage = [this](double windowX, double windowY) {
-        // Window points to pixels (high-density screens), then through the inverse of the stage's placement.
-        int logicalWidth = 0;
-        int logicalHeight = 0;
-        SDL_GetWindowSize(m_impl->window.get(), &logicalWidth, &logicalHeight);
-        double sx = logicalWidth > 0 ? static_cast<double>(m_impl->pixelWidth) / logicalWidth : 1;
-        double sy = logicalHeight > 0 ? static_cast<double>(m_impl->pixelHeight) / logicalHeight : 1;
-        auto inverse = m_stage->stageToWindow();
-        inverse.invert();
-        return inverse.transformPoint({windowX * sx, windowY * sy});
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(m_impl->window.get(), &windowWidth, &windowHeight);
+        return windowToStage(stageToDrawable(), {windowX, windowY}, windowWidth, windowHeight, m_impl->pixelWidth,
+                             m_impl->pixelHeight);
     };
     while (SDL_PollEvent(&event) != 0) {
         loop::MainLoop::contain("Uncaught error in an input handler", [&] {
             switch (event.type) {
             case SDL_QUIT:
-                quit = true;
+                open = false;
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // At once, so that the pointer events behind it in the queue meet the new placement.
+                    fitDrawable();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (m_stage->isTouching()) {
@@ -222,32 +270,50 @@ void WindowHost::handleEvents(bool& quit)
             }
         });
     }
+    return open;
 }
 
-void WindowHost::present()
+void WindowHost::fitDrawable()
 {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_impl->renderer.get(), &width, &height);
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || (width == m_impl->pixelWidth && height == m_impl->pixelHeight)) {
         return;
     }
-    if (width != m_impl->pixelWidth || height != m_impl->pixelHeight) {
-        m_impl->pixelWidth = width;
-        m_impl->pixelHeight = height;
-        m_stage->fullScreenSize(width, height);
-        m_stage->resizeTo(width, height);
-        m_impl->texture.reset(SDL_CreateTexture(m_impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!m_impl->frame) {
-            m_impl->frame = core::make<render::FrameBuffer>(width, height);
-            m_impl->renderer2d = core::make<render::Renderer>();
-            m_impl->renderer2d->backgroundColor(0x000000);
-        } else {
-            m_impl->frame->resize(width, height);
-        }
+    m_impl->pixelWidth = width;
+    m_impl->pixelHeight = height;
+    m_impl->texture.reset(SDL_CreateTexture(m_impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!m_impl->frame) {
+        m_impl->frame = core::make<render::FrameBuffer>(width, height);
+        m_impl->renderer2d = core::make<render::Renderer>();
+        m_impl->renderer2d->backgroundColor(0x000000);
+    } else {
+        m_impl->frame->resize(width, height);
     }
-    m_impl->renderer2d->render(*m_stage, *m_impl->frame, m_stage->stageToWindow());
+    // The stage last, so that its "resize" listeners find everything at the new size.
+    m_impl->screen = screenInDrawable(width, height, m_options.designWidth, m_options.designHeight);
+    const int screenWidth = static_cast<int>(m_impl->screen.width);
+    const int screenHeight = static_cast<int>(m_impl->screen.height);
+    m_stage->fullScreenSize(screenWidth, screenHeight);
+    m_stage->resizeTo(screenWidth, screenHeight);
+}
+
+display::Matrix WindowHost::stageToDrawable() const
+{
+    return m_stage->stageToWindow().followedBy({1, 0, 0, 1, m_impl->screen.x, m_impl->screen.y});
+}
+
+void WindowHost::present()
+{
+    fitDrawable();
+    if (!m_impl->frame) {
+        return;
+    }
+    const int width = m_impl->pixelWidth;
+    const int height = m_impl->pixelHeight;
+    m_impl->renderer2d->render(*m_stage, *m_impl->frame, stageToDrawable());
     // Only the regions the renderer redrew go to the texture.
     for (const auto& region : m_impl->renderer2d->changedRegions()) {
         int left = std::clamp(static_cast<int>(std::floor(region.x)), 0, width);

@@ -1,12 +1,9 @@
 #include "platform/host/HeadlessHost.h"
 
-#include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/system/Capabilities.h"
 #include "platform/system/NativeSides.h"
+#include "tests/platform/host/HostFixture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/LoopFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,30 +19,9 @@ using platform::host::HostOptions;
 
 namespace {
 
-// A host run on files of a temporary folder; the application is one red square that counts its clicks.
-class HeadlessHostTest : public support::LoopTest {
+// A host run on files of a temporary folder.
+class HeadlessHostTest : public support::HostTest {
 protected:
-    ~HeadlessHostTest() override
-    {
-        platform::system::testing::resetCapabilities();
-        platform::system::testing::resetNativeSides();
-    }
-
-    HostOptions options()
-    {
-        HostOptions result;
-        result.frameRate = 24;
-        result.createRoot = [this](platform::display::Stage&, const CommandLine&) {
-            auto square = make<platform::display::Sprite>();
-            square->graphics().beginFill(0xFF0000);
-            square->graphics().drawRect(100, 100, 200, 200);
-            square->graphics().endFill();
-            square->addEventListener(platform::events::MouseEvent::CLICK, Function::of("click", [this] { ++clicks; }));
-            return std::static_pointer_cast<platform::display::DisplayObject>(square);
-        };
-        return result;
-    }
-
     std::string file(const std::string& name) const { return (folder / name).string(); }
     static std::string read(const std::string& path)
     {
@@ -54,7 +30,6 @@ protected:
     }
 
     support::TempFolder folder{"qv-host"};
-    int clicks = 0;
 };
 
 }  // namespace
