@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string_view>
 
@@ -624,9 +625,7 @@ private:
         }
         // Spans of one layer must not overlap: in frame order, each span must end before the next one begins.
         std::vector<std::size_t> order(timeline->spans.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i] = i;
-        }
+        std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             const auto& sa = timeline->spans[a];
             const auto& sb = timeline->spans[b];
