@@ -1,10 +1,13 @@
 #include "platform/display/MovieClip.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Trace.h"
 #include "platform/events/Event.h"
 #include "platform/loop/MainLoop.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::display {
 
@@ -22,17 +25,54 @@ private:
     bool& m_flag;
 };
 
-// Counts one level of goto nesting for as long as it lives.
-class DepthGuard final {
+// The frames entered inside one another on this thread, across every clip, and whether that chain is being cut
+// (a goto went past MaxGotoDepth): the reason is logged once, where the chain began.
+struct GotoChain {
+    int depth = 0;
+    bool cut = false;
+    std::string reason;
+};
+thread_local GotoChain t_chain;
+
+// One frame entered, for as long as it lives. While the chain is cut, the clip stops where it is; the outermost
+// level writes the one error line and ends the cut.
+class ChainLevel final {
 public:
-    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
+    explicit ChainLevel(bool& playing) : m_playing(playing) { ++t_chain.depth; }
+    ~ChainLevel()
+    {
+        --t_chain.depth;
+        if (!t_chain.cut) {
+            return;
+        }
+        m_playing = false;
+        if (t_chain.depth == 0) {
+            const std::string reason = std::move(t_chain.reason);
+            t_chain = GotoChain();
+            core::traceError("Uncaught error in a frame script: " + core::IllegalOperationError(reason).toString());
+        }
+    }
+    ChainLevel(const ChainLevel&) = delete;
+    ChainLevel& operator=(const ChainLevel&) = delete;
 
 private:
-    int& m_depth;
+    bool& m_playing;
 };
+
+// Runs one action or script of a frame: its error is logged and the frame goes on, except while the chain is
+// cut, whose error is logged once where it began.
+void runStep(const char* where, const std::function<void()>& step)
+{
+    loop::MainLoop::contain(where, [&] {
+        try {
+            step();
+        } catch (const std::exception&) {
+            if (!t_chain.cut) {
+                throw;
+            }
+        }
+    });
+}
 
 }  // namespace
 
@@ -42,6 +82,8 @@ MovieClip::MovieClip(const Init& init) : m_timeline(init.timeline), m_builder(in
 {
     if (m_timeline) {
         m_slots.resize(m_timeline->spans.size());
+        m_hasMasks = std::any_of(m_timeline->spans.begin(), m_timeline->spans.end(),
+                                 [](const TimelineSpan& span) { return !span.masks.empty(); });
     }
 }
 
@@ -61,7 +103,7 @@ void MovieClip::finishBuilding()
     }
     m_built = true;
     auto keepAlive = shared_from_this();
-    DepthGuard depth(m_gotoDepth);
+    ChainLevel level(m_playing);
     runFrameScript(m_currentFrame);
 }
 
@@ -223,21 +265,27 @@ void MovieClip::enterFrame(int frame)
         m_pendingFrame = frame;
         return;
     }
-    if (m_gotoDepth >= MaxGotoDepth) {
-        throw core::IllegalOperationError("MovieClip " + name() + " (" +
-                                          (m_timeline ? m_timeline->symbolName : std::string("no timeline")) +
-                                          "): frame scripts go to frames more than " + std::to_string(MaxGotoDepth) +
-                                          " deep, last to frame " + std::to_string(frame));
+    if (t_chain.cut) {
+        throw core::IllegalOperationError(t_chain.reason);
+    }
+    if (t_chain.depth >= MaxGotoDepth) {
+        t_chain.cut = true;
+        t_chain.reason = "MovieClip " + name() + " (" +
+                         (m_timeline ? m_timeline->symbolName : std::string("no timeline")) +
+                         "): frame scripts go to frames more than " + std::to_string(MaxGotoDepth) +
+                         " deep, last to frame " + std::to_string(frame);
+        m_playing = false;
+        throw core::IllegalOperationError(t_chain.reason);
     }
     auto keepAlive = shared_from_this();
-    DepthGuard depth(m_gotoDepth);
+    ChainLevel level(m_playing);
     m_currentFrame = frame;
     applyFrame(frame);
     runFrameScript(frame);
     if (m_pendingFrame != 0) {
         const int pending = m_pendingFrame;
         m_pendingFrame = 0;
-        if (pending != m_currentFrame) {
+        if (pending != m_currentFrame && !t_chain.cut) {
             enterFrame(pending);
         }
     }
@@ -251,9 +299,11 @@ void MovieClip::applyFrame(int frame)
     FlagGuard applying(m_applying);
     const auto& spans = m_timeline->spans;
     bool changed = false;
+    std::vector<Entering> entering;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        if (spans[i].covers(frame)) {
-            continue;
+        Slot& slot = m_slots[i];
+        if (spans[i].covers(frame) || (!slot.hasApplied && !slot.released && slot.object.expired())) {
+            continue;  // shown, or never placed
         }
         if (auto object = m_slots[i].object.lock(); object && object->parent().get() == this) {
             if (!spans[i].masks.empty()) {
@@ -283,7 +333,13 @@ void MovieClip::applyFrame(int frame)
             }
             continue;
         }
-        auto child = m_builder ? m_builder->buildInstance(span) : nullptr;
+        std::shared_ptr<DisplayObject> child;
+        try {
+            child = m_builder ? m_builder->buildInstance(span) : nullptr;
+        } catch (...) {
+            placeChildren(entering);  // the children built before the failing one are shown
+            throw;
+        }
         if (!child) {
             m_slots[i].released = true;
             continue;
@@ -291,36 +347,73 @@ void MovieClip::applyFrame(int frame)
         child->name(span.instanceName);
         m_slots[i].object = child;
         applyPlacement(i, frame);
-        placeChild(i, child);
-        changed = true;
+        entering.push_back({i, std::move(child)});
     }
-    if (changed) {
+    placeChildren(entering);
+    if (m_hasMasks && (changed || !entering.empty())) {
         applyMasks();
     }
 }
 
-void MovieClip::placeChild(std::size_t spanIndex, const std::shared_ptr<DisplayObject>& child)
+// Each entering child goes to its layer's depth: right below the lowest child in the list of a deeper layer, or,
+// with none, right above the timeline's topmost child (at the bottom when there is none), so children that code
+// added stay above. Children entering into one place keep their depth and span order. One pass over the list and
+// a sort, however many layers enter.
+void MovieClip::placeChildren(const std::vector<Entering>& entering)
 {
+    if (entering.empty()) {
+        return;
+    }
     const auto& spans = m_timeline->spans;
-    const int depth = spans[spanIndex].depth;
-    int firstAbove = -1;
-    int lastBelow = -1;
+    std::unordered_map<const DisplayObject*, int> depthOf;
     for (std::size_t j = 0; j < m_slots.size(); ++j) {
-        if (j == spanIndex) {
-            continue;
-        }
-        auto other = m_slots[j].object.lock();
-        if (!other || other->parent().get() != this) {
-            continue;
-        }
-        const int index = getChildIndex(other);
-        if (spans[j].depth > depth) {
-            firstAbove = firstAbove < 0 ? index : std::min(firstAbove, index);
-        } else {
-            lastBelow = std::max(lastBelow, index);
+        if (auto object = m_slots[j].object.lock(); object && object->parent().get() == this) {
+            depthOf.emplace(object.get(), spans[j].depth);
         }
     }
-    addChildAt(child, firstAbove >= 0 ? firstAbove : lastBelow + 1);
+    struct Shown {
+        int depth;
+        int index;
+    };
+    std::vector<Shown> shown;  // the timeline's children in the list, then by depth
+    const auto& children = childList();
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        if (auto found = depthOf.find(children[k].get()); found != depthOf.end()) {
+            shown.push_back({found->second, static_cast<int>(k)});
+        }
+    }
+    int topmost = -1;
+    for (const auto& s : shown) {
+        topmost = std::max(topmost, s.index);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.depth < b.depth; });
+    std::vector<int> lowestFrom(shown.size() + 1, -1);  // the lowest index among shown[i..]
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        lowestFrom[i] = lowestFrom[i + 1] < 0 ? shown[i].index : std::min(shown[i].index, lowestFrom[i + 1]);
+    }
+    struct Place {
+        int before;  // the index in the list before the insertions
+        int depth;
+        std::size_t order;
+    };
+    std::vector<Place> places;
+    places.reserve(entering.size());
+    for (std::size_t e = 0; e < entering.size(); ++e) {
+        const int depth = spans[entering[e].spanIndex].depth;
+        const auto deeper = std::upper_bound(shown.begin(), shown.end(), depth,
+                                             [](int d, const Shown& s) { return d < s.depth; });
+        const int anchor = lowestFrom[static_cast<std::size_t>(deeper - shown.begin())];
+        places.push_back({anchor >= 0 ? anchor : topmost + 1, depth, e});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.before != b.before ? a.before < b.before : a.depth < b.depth;
+    });
+    // In the order of their final places, so each index is right when it is used; a listener of the notices
+    // may change the list meanwhile, so the index is kept in range.
+    for (std::size_t rank = 0; rank < places.size(); ++rank) {
+        const int index = places[rank].before + static_cast<int>(rank);
+        addChildAt(entering[places[rank].order].child, std::min(index, numChildren()));
+    }
 }
 
 void MovieClip::applyPlacement(std::size_t spanIndex, int frame)
@@ -343,21 +436,35 @@ void MovieClip::applyPlacement(std::size_t spanIndex, int frame)
 void MovieClip::applyMasks()
 {
     const auto& spans = m_timeline->spans;
+    auto shown = [&](std::size_t i) {
+        auto object = m_slots[i].object.lock();
+        return object && object->parent().get() == this ? object : nullptr;
+    };
+    // The shown children by instance name, in span order: one pass, however many layers mask.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+    bool anyMask = false;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (shown(i)) {
+            byName[spans[i].instanceName].push_back(i);
+            anyMask = anyMask || !spans[i].masks.empty();
+        }
+    }
+    if (!anyMask) {
+        return;
+    }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         if (spans[i].masks.empty()) {
             continue;
         }
-        auto maskObject = m_slots[i].object.lock();
-        if (!maskObject || maskObject->parent().get() != this) {
+        auto maskObject = shown(i);
+        auto named = byName.find(spans[i].masks);
+        if (!maskObject || named == byName.end()) {
             continue;
         }
-        for (std::size_t j = 0; j < spans.size(); ++j) {
-            if (j == i || spans[j].instanceName != spans[i].masks) {
-                continue;
-            }
-            auto masked = m_slots[j].object.lock();
-            if (masked && masked->parent().get() == this) {
-                if (masked->mask() != maskObject) {
+        for (std::size_t j : named->second) {
+            if (j != i) {
+                auto masked = shown(j);
+                if (masked && masked->mask() != maskObject) {
                     masked->mask(maskObject);
                 }
                 break;
@@ -373,15 +480,18 @@ void MovieClip::runFrameScript(int frame)
         if (found != m_timeline->actions.end()) {
             // The timeline is immutable and held by this clip, so the list stays valid while actions run.
             for (const FrameAction& action : found->second) {
-                loop::MainLoop::contain("Uncaught error in a frame action", [&] { runAction(action); });
+                if (t_chain.cut) {
+                    return;
+                }
+                runStep("Uncaught error in a frame action", [&] { runAction(action); });
             }
         }
     }
     auto script = m_scripts.find(frame);
-    if (script != m_scripts.end()) {
+    if (script != m_scripts.end() && !t_chain.cut) {
         // A copy: the script may replace itself.
         FrameScript run = script->second;
-        loop::MainLoop::contain("Uncaught error in a frame script", [&] { run(*this); });
+        runStep("Uncaught error in a frame script", [&] { run(*this); });
     }
 }
 

@@ -30,7 +30,10 @@ public:
     };
     using FrameScript = std::function<void(MovieClip&)>;
 
-    // Nested gotos from frame scripts deeper than this are refused (an endless chain of scripts).
+    // Frames entered inside frame actions and scripts (gotos, and frame 1 of clips built meanwhile) nest at most
+    // this deep, counted across every clip. A goto past it ends the whole chain: the rest of every frame action
+    // and script of the chain is skipped, each clip of the chain stops where it is, and one error line is logged
+    // where the chain began.
     static constexpr int MaxGotoDepth = 64;
 
     // A clip of one empty frame, as code makes it.
@@ -113,7 +116,11 @@ private:
     void goTo(int frame, bool play);
     void enterFrame(int frame);
     void applyFrame(int frame);
-    void placeChild(std::size_t spanIndex, const std::shared_ptr<DisplayObject>& child);
+    struct Entering {
+        std::size_t spanIndex;
+        std::shared_ptr<DisplayObject> child;
+    };
+    void placeChildren(const std::vector<Entering>& entering);
     void applyPlacement(std::size_t spanIndex, int frame);
     void applyMasks();
     void runFrameScript(int frame);
@@ -128,8 +135,8 @@ private:
     int m_currentFrame = 1;
     bool m_playing = true;
     bool m_built = false;
+    bool m_hasMasks = false;  // some span of the timeline masks another
     std::uint64_t m_builtInTick = 0;  // a clip does not advance in the tick that built it
-    int m_gotoDepth = 0;
     bool m_applying = false;  // placements in progress: a goto from a notice listener waits for them
     int m_pendingFrame = 0;
 };

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <set>
 
 namespace platform::display {
@@ -18,6 +19,17 @@ namespace platform::display {
 namespace {
 
 constexpr double Gutter = 2;
+
+static_assert(TextField::MaxLayoutWidth * PANGO_SCALE <= std::numeric_limits<int>::max());
+
+// Pixels in the layout's units, held to what they can hold.
+int pangoUnits(double pixels)
+{
+    if (std::isnan(pixels)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(pixels, -TextField::MaxLayoutWidth, TextField::MaxLayoutWidth) * PANGO_SCALE);
+}
 
 template <class T>
 using GObjectPtr = std::unique_ptr<T, decltype(&g_object_unref)>;
@@ -162,7 +174,7 @@ void TextField::Layout::build(const TextField& field)
             put(pango_attr_family_new(f.font->c_str()));
         }
         if (f.size) {
-            put(pango_attr_size_new_absolute(static_cast<int>(std::max(1.0, *f.size) * PANGO_SCALE)));
+            put(pango_attr_size_new_absolute(pangoUnits(std::max(1.0, *f.size))));
         }
         if (f.bold) {
             put(pango_attr_weight_new(*f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
@@ -180,7 +192,7 @@ void TextField::Layout::build(const TextField& field)
                                           static_cast<guint16>((c & 0xFF) * 257)));
         }
         if (f.letterSpacing && *f.letterSpacing != 0) {
-            put(pango_attr_letter_spacing_new(static_cast<int>(*f.letterSpacing * PANGO_SCALE)));
+            put(pango_attr_letter_spacing_new(pangoUnits(*f.letterSpacing)));
         }
     };
     addRange(base, 0, PANGO_ATTR_INDEX_TO_TEXT_END);
@@ -192,8 +204,8 @@ void TextField::Layout::build(const TextField& field)
 
     leftMargin = base.leftMargin.value_or(0);
     double rightMargin = base.rightMargin.value_or(0);
-    pango_layout_set_indent(pango.get(), static_cast<int>(base.indent.value_or(0) * PANGO_SCALE));
-    pango_layout_set_spacing(pango.get(), static_cast<int>(base.leading.value_or(0) * PANGO_SCALE));
+    pango_layout_set_indent(pango.get(), pangoUnits(base.indent.value_or(0)));
+    pango_layout_set_spacing(pango.get(), pangoUnits(base.leading.value_or(0)));
     const std::string& align = base.align.value_or(TextFormatAlign::LEFT);
     pango_layout_set_alignment(pango.get(), align == TextFormatAlign::CENTER  ? PANGO_ALIGN_CENTER
                                             : align == TextFormatAlign::RIGHT ? PANGO_ALIGN_RIGHT
@@ -202,7 +214,7 @@ void TextField::Layout::build(const TextField& field)
     double available = field.m_boxWidth - 2 * Gutter - leftMargin - rightMargin;
     bool boxed = field.m_wordWrap || (align != TextFormatAlign::LEFT && field.m_autoSize == TextFieldAutoSize::NONE);
     if (boxed && available > 0) {
-        pango_layout_set_width(pango.get(), static_cast<int>(available * PANGO_SCALE));
+        pango_layout_set_width(pango.get(), pangoUnits(available));
         pango_layout_set_wrap(pango.get(), field.m_wordWrap ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     } else {
         pango_layout_set_width(pango.get(), -1);

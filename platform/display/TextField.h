@@ -26,6 +26,10 @@ struct TextFieldType {
 // Indices count UTF-8 characters (code points), as the text's length does.
 class TextField : public InteractiveObject {
 public:
+    // The widest line text is laid out in, in pixels: the layout measures in 1/1024 pixel in an int. A wider box
+    // wraps its text at this width; indents, spacings and sizes are held to it as well.
+    static constexpr double MaxLayoutWidth = 2097151;
+
     TextField();
     ~TextField() override;
 

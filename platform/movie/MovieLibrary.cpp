@@ -197,6 +197,20 @@ std::shared_ptr<display::DisplayObject> MovieLibrary::buildPlacement(const displ
 std::shared_ptr<display::DisplayObject> MovieLibrary::build(const SymbolDefinition& symbol,
                                                             const std::string& linkageName)
 {
+    struct Nested {
+        int& depth;
+        ~Nested() { --depth; }
+    } nested{++m_buildDepth};
+    if (m_buildDepth == 1) {
+        m_buildObjects = 0;
+        m_buildSymbol = linkageName;
+    }
+    if (++m_buildObjects > MaxObjectsPerBuild) {
+        throw MovieFormatError(m_file->path(), m_buildSymbol.empty() ? "" : "/symbols/" + m_buildSymbol,
+                               "building " + (m_buildSymbol.empty() ? std::string("an inline symbol") : m_buildSymbol) +
+                                   " makes more than MovieLibrary::MaxObjectsPerBuild (" +
+                                   std::to_string(MaxObjectsPerBuild) + ") display objects");
+    }
     switch (symbol.kind) {
     case SymbolKind::Clip:
         return buildClip(symbol, linkageName);

@@ -28,6 +28,10 @@ class ApplicationDomain;
 // domain it was loaded into (held weakly).
 class MovieLibrary final : public core::Object, public display::TimelineBuilder {
 public:
+    // One build (a create, or one child a timeline places) makes at most this many display objects, everything
+    // placed inside it included: symbols that fan out (each placing the next twice) would otherwise fill memory.
+    static constexpr std::size_t MaxObjectsPerBuild = 10000;
+
     MovieLibrary(std::shared_ptr<const MovieFile> file, std::weak_ptr<ApplicationDomain> domain);
 
     const std::shared_ptr<const MovieFile>& file() const { return m_file; }
@@ -57,6 +61,9 @@ private:
     std::weak_ptr<ApplicationDomain> m_domain;
     std::map<const SymbolDefinition*, std::shared_ptr<display::BitmapData>> m_bitmaps;  // decoded once
     std::map<const SymbolDefinition*, std::shared_ptr<const media::PcmBuffer>> m_sounds;  // decoded once
+    int m_buildDepth = 0;              // builds inside builds, while one runs
+    std::size_t m_buildObjects = 0;    // display objects the outermost build has made so far
+    std::string m_buildSymbol;         // the outermost build's linkage name (empty: an inline symbol)
 };
 
 }  // namespace platform::movie

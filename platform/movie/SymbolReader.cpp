@@ -1,5 +1,6 @@
 #include "platform/movie/SymbolReader.h"
 
+#include "platform/display/TextField.h"
 #include "platform/movie/MovieFormatError.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <map>
+#include <numeric>
 #include <set>
+#include <string_view>
 
 namespace platform::movie::detail {
 
@@ -619,17 +623,24 @@ private:
                 }
             }
         }
-        // Spans of one layer must not overlap.
-        for (std::size_t i = 0; i < timeline->spans.size(); ++i) {
-            for (std::size_t j = i + 1; j < timeline->spans.size() && where[j].layer == where[i].layer; ++j) {
-                const auto& a = timeline->spans[i];
-                const auto& b = timeline->spans[j];
-                if (a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame) {
-                    Node(node.value(), where[j].pointer, m_context)
-                        .fail("this span (frames " + std::to_string(b.firstFrame) + ".." + std::to_string(b.lastFrame) +
-                              ") overlaps another span of its layer (frames " + std::to_string(a.firstFrame) + ".." +
-                              std::to_string(a.lastFrame) + ") in " + timeline->symbolName);
-                }
+        // Spans of one layer must not overlap: in frame order, each span must end before the next one begins.
+        std::vector<std::size_t> order(timeline->spans.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const auto& sa = timeline->spans[a];
+            const auto& sb = timeline->spans[b];
+            return where[a].layer != where[b].layer ? where[a].layer < where[b].layer : sa.firstFrame < sb.firstFrame;
+        });
+        for (std::size_t k = 1; k < order.size(); ++k) {
+            const std::size_t i = std::min(order[k - 1], order[k]);
+            const std::size_t j = std::max(order[k - 1], order[k]);
+            const auto& a = timeline->spans[i];
+            const auto& b = timeline->spans[j];
+            if (where[i].layer == where[j].layer && a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame) {
+                Node(node.value(), where[j].pointer, m_context)
+                    .fail("this span (frames " + std::to_string(b.firstFrame) + ".." + std::to_string(b.lastFrame) +
+                          ") overlaps another span of its layer (frames " + std::to_string(a.firstFrame) + ".." +
+                          std::to_string(a.lastFrame) + ") in " + timeline->symbolName);
             }
         }
         for (const auto& [frame, pointer] : labelsRead) {
@@ -639,6 +650,10 @@ private:
         }
         std::stable_sort(timeline->labels.begin(), timeline->labels.end(),
                          [](const display::FrameLabel& a, const display::FrameLabel& b) { return a.frame < b.frame; });
+        std::set<std::string_view> labelNames;
+        for (const auto& label : timeline->labels) {
+            labelNames.insert(label.name);
+        }
         for (const auto& read : actionsRead) {
             const Node actionNode(node.value(), read.pointer, m_context);
             if (read.frame > total) {
@@ -650,9 +665,7 @@ private:
             // A goto of a child clip is checked when it runs; this clip's own gotos are checked here.
             if (isGoto && action.target.empty()) {
                 if (!action.toLabel.empty()) {
-                    const bool known = std::any_of(timeline->labels.begin(), timeline->labels.end(),
-                                                   [&](const auto& l) { return l.name == action.toLabel; });
-                    if (!known) {
+                    if (labelNames.count(action.toLabel) == 0) {
                         Node(node.value(), read.pointer + "/to", m_context)
                             .fail("frame " + std::to_string(read.frame) + " goes to the label \"" +
                                                  action.toLabel + "\", which " + timeline->symbolName +
@@ -678,14 +691,21 @@ private:
     void checkMasks(const std::vector<display::TimelineSpan>& spans, const Node& node,
                     const std::vector<std::string>* pointers = nullptr)
     {
+        if (std::all_of(spans.begin(), spans.end(), [](const auto& s) { return s.masks.empty(); })) {
+            return;
+        }
+        std::map<std::string_view, int> placed;  // how many placements have each instance name
+        for (const auto& s : spans) {
+            ++placed[s.instanceName];
+        }
         for (std::size_t i = 0; i < spans.size(); ++i) {
             const auto& s = spans[i];
             if (s.masks.empty()) {
                 continue;
             }
-            const bool found = std::any_of(spans.begin(), spans.end(),
-                                           [&](const auto& other) { return &other != &s && other.instanceName == s.masks; });
-            if (!found) {
+            const auto named = placed.find(s.masks);
+            const int others = named == placed.end() ? 0 : named->second - (s.instanceName == s.masks ? 1 : 0);
+            if (others == 0) {
                 const std::string pointer = pointers ? (*pointers)[i] : node.pointer() + "/" + std::to_string(i);
                 Node(node.value(), pointer + "/mask", m_context)
                     .fail("the mask names the instance \"" + s.masks + "\", which no other placement here has");
@@ -871,7 +891,7 @@ private:
             box.expectObject("a text box {width, height}");
             box.allowOnly({"width", "height"});
             style.hasBox = true;
-            style.boxWidth = box.requiredNumber("width", 0, Huge);
+            style.boxWidth = box.requiredNumber("width", 0, display::TextField::MaxLayoutWidth);
             style.boxHeight = box.requiredNumber("height", 0, Huge);
         }
         return style;

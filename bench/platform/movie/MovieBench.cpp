@@ -140,4 +140,47 @@ void BM_MovieClip_BaselineMoveByCode200(benchmark::State& state)
 }
 BENCHMARK(BM_MovieClip_BaselineMoveByCode200)->Unit(benchmark::kMicrosecond);
 
+// Building a clip whose N layers all show on frame 1: its N children are built and placed at once.
+void BM_MovieClip_PlaceLayers(benchmark::State& state)
+{
+    platform::loop::testing::resetMainLoop();
+    platform::movie::testing::resetApplicationDomains();
+    std::string layers;
+    for (int i = 0; i < state.range(0); ++i) {
+        layers += std::string(i ? ", " : "") + R"({"spans": [{"symbol": "D"}]})";
+    }
+    auto domain = platform::movie::ApplicationDomain::currentDomain();
+    domain->addMovie(make<platform::movie::MovieFile>(
+        R"({"format": "quillvane-movie", "version": 1, "frameRate": 24, "stage": {"width": 64, "height": 48},
+            "symbols": {"D": {"kind": "shape"}, "Many": {"kind": "clip", "layers": [)" + layers + "]}}}",
+        "bench.movie.json"));
+    for (auto _ : state) {
+        auto clip = domain->createClip("Many");
+        benchmark::DoNotOptimize(clip->numChildren());
+    }
+    state.SetComplexityN(state.range(0));
+    platform::loop::testing::resetMainLoop();
+    platform::movie::testing::resetApplicationDomains();
+}
+BENCHMARK(BM_MovieClip_PlaceLayers)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Reading one clip whose single layer holds N one-frame spans (the overlap check included).
+void BM_MovieFile_ReadSpans(benchmark::State& state)
+{
+    std::string spans;
+    for (int f = 1; f <= state.range(0); ++f) {
+        spans += std::string(f > 1 ? ", " : "") + R"({"symbol": "D", "firstFrame": )" + std::to_string(f) +
+                 R"(, "lastFrame": )" + std::to_string(f) + "}";
+    }
+    const std::string text = R"({"format": "quillvane-movie", "version": 1, "frameRate": 24,
+        "stage": {"width": 64, "height": 48}, "symbols": {"D": {"kind": "shape"}, "Long": {"kind": "clip",
+        "layers": [{"spans": [)" + spans + "]}]}}}";
+    for (auto _ : state) {
+        auto file = make<platform::movie::MovieFile>(text, "bench.movie.json");
+        benchmark::DoNotOptimize(file->symbol("Long"));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_MovieFile_ReadSpans)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace

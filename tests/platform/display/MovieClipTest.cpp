@@ -190,12 +190,63 @@ TEST_F(MovieClipTest, AGotoInsideAScriptRunsItsTargetBeforeTheScriptGoesOn)
 TEST_F(MovieClipTest, AnEndlessChainOfGotosIsCutOffAndLogged)
 {
     auto clip = build(timeline(2), [](MovieClip& c) {
-        c.addFrameScript(0, [](MovieClip& self) { self.gotoAndStop(2); });
-        c.addFrameScript(1, [](MovieClip& self) { self.gotoAndStop(1); });
+        c.addFrameScript(0, [](MovieClip& self) { self.gotoAndPlay(2); });
+        c.addFrameScript(1, [](MovieClip& self) { self.gotoAndPlay(1); });
     });
     EXPECT_TRUE(trace.contains("frame scripts go to frames more than 64 deep"));
-    EXPECT_GE(trace.errorCount(), 1);
-    clip->stop();
+    EXPECT_EQ(trace.errorCount(), 1);
+    EXPECT_FALSE(clip->isPlaying()) << "the clip stops where the chain was cut";
+}
+
+// Two gotos on every frame: without the whole chain ending at the cap, each level would run both and the chain
+// would take some 2^64 steps. Scripts that catch the refusal and go on do not start it again.
+TEST_F(MovieClipTest, AGotoPastTheCapEndsTheWholeChainOfThatTick)
+{
+    int entered = 0;
+    auto clip = build(timeline(3));
+    for (int frame = 1; frame <= 3; ++frame) {
+        clip->addFrameScript(frame - 1, [&entered, frame](MovieClip& self) {
+            ++entered;
+            for (int to = 1; to <= 3; ++to) {
+                if (to != frame) {
+                    try {
+                        self.gotoAndPlay(to);
+                    } catch (const platform::core::IllegalOperationError&) {
+                    }
+                }
+            }
+        });
+    }
+    auto other = build(timeline(3));
+    stage->addChild(clip);
+    stage->addChild(other);
+    stepFrames();
+    EXPECT_EQ(entered, MovieClip::MaxGotoDepth);
+    EXPECT_EQ(trace.errorCount(), 1);
+    EXPECT_TRUE(trace.contains("frame scripts go to frames more than 64 deep"));
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(other->currentFrame(), 2) << "the rest of the tick goes on";
+    const int stoppedAt = clip->currentFrame();
+    stepFrames();
+    EXPECT_EQ(clip->currentFrame(), stoppedAt);
+    EXPECT_EQ(trace.errorCount(), 1);
+}
+
+// Two clips that send each other on: the cap counts the frames entered inside one another across clips.
+TEST_F(MovieClipTest, TheGotoCapCountsAcrossClips)
+{
+    auto a = build(timeline(100));
+    auto b = build(timeline(100));
+    for (int frame = 0; frame < 100; ++frame) {
+        a->addFrameScript(frame, [&b](MovieClip&) { b->gotoAndStop(b->currentFrame() + 1); });
+        b->addFrameScript(frame, [&a](MovieClip&) { a->gotoAndStop(a->currentFrame() + 1); });
+    }
+    a->gotoAndStop(2);
+    EXPECT_EQ((a->currentFrame() - 1) + (b->currentFrame() - 1), MovieClip::MaxGotoDepth);
+    EXPECT_EQ(trace.errorCount(), 1);
+    trace.clear();
+    a->gotoAndStop(1);  // a new chain
+    EXPECT_EQ(trace.errorCount(), 1);
 }
 
 TEST_F(MovieClipTest, ChildrenThatContinueStayTheSameObjectsAndOthersComeAndGo)
@@ -250,6 +301,31 @@ TEST_F(MovieClipTest, EnteringChildrenTakeTheirLayersDepthBelowChildrenOfCode)
     clip->addChild(mine);
     clip->gotoAndStop(2);
     EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"low", "high", "mine"}));
+}
+
+// Children entering together each take the place of their layer among the children shown, wherever code moved
+// its own.
+TEST_F(MovieClipTest, ChildrenEnteringTogetherFindTheirLayersAmongTheShownOnes)
+{
+    struct Case {
+        const char* name;
+        bool mineAtTheBottom;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"code's child on top", false, {"a", "b", "c", "d", "mine"}},
+        {"code's child at the bottom", true, {"mine", "a", "b", "c", "d"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = build(timeline(2, {span("a", 1, 2, 0), span("b", 2, 2, 1), span("c", 1, 2, 2), span("d", 2, 2, 3)}));
+        clip->stop();
+        auto mine = make<Shape>();
+        mine->name("mine");
+        clip->addChildAt(mine, c.mineAtTheBottom ? 0 : clip->numChildren());
+        clip->gotoAndStop(2);
+        EXPECT_EQ(childNames(*clip), c.expected);
+    }
 }
 
 TEST_F(MovieClipTest, AChildThatCodeRemovedStaysAwayUntilItsSpanEnds)

@@ -31,6 +31,23 @@ TEST_F(TextFieldTest, MeasuresKoreanTextInTheRequestedFont)
     EXPECT_GT(field->textHeight(), 36);
 }
 
+// Boxes wider than the layout holds, set outright or reached through a tiny scale, wrap at its widest line.
+TEST_F(TextFieldTest, ABoxWiderThanTheLayoutHoldsWrapsAtItsWidestLine)
+{
+    field->defaultTextFormat(TextFormat("NanumGothic", 12));
+    field->wordWrap(true);
+    field->width(400);
+    field->text("one two three");
+    const double narrow = field->textWidth();
+    for (const auto& [scale, width] : {std::pair{1.0, TextField::MaxLayoutWidth + 1}, std::pair{1.0, 1e12},
+                                       std::pair{1e-9, 100.0}}) {
+        field->scaleX(scale);
+        field->width(width);
+        EXPECT_EQ(field->numLines(), 1);
+        EXPECT_DOUBLE_EQ(field->textWidth(), narrow);
+    }
+}
+
 TEST_F(TextFieldTest, ScrollsByLines)
 {
     field->defaultTextFormat(TextFormat("NanumGothic", 12));

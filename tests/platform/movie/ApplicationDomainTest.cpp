@@ -199,6 +199,29 @@ TEST_F(ApplicationDomainTest, ASymbolThatPlacesItselfIsRefusedWhenBuilt)
     }
 }
 
+// Symbols that fan out, each placing the next twice: a build is refused once it makes MaxObjectsPerBuild display
+// objects, and every build counts afresh.
+TEST_F(ApplicationDomainTest, ABuildMakesAtMostMaxObjectsPerBuildDisplayObjects)
+{
+    std::string symbols = R"({"S14": {"kind": "shape"})";
+    for (int i = 13; i >= 0; --i) {
+        const std::string next = "S" + std::to_string(i + 1);
+        symbols += ", \"S" + std::to_string(i) + R"(": {"kind": "sprite", "children": [{"symbol": ")" + next +
+                   R"("}, {"symbol": ")" + next + "\"}]}";
+    }
+    auto library = make<platform::movie::MovieLibrary>(movie(symbols + "}"), domain);
+    try {
+        (void)library->create("S0");  // 2^15 - 1 objects
+        ADD_FAILURE() << "the build was not refused";
+    } catch (const MovieFormatError& error) {
+        EXPECT_EQ(error.place(), "/symbols/S0");
+        EXPECT_EQ(error.reason(), "building S0 makes more than MovieLibrary::MaxObjectsPerBuild (10000) display objects");
+    }
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_NO_THROW((void)library->create("S2"));  // 2^13 - 1 objects
+    }
+}
+
 TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
 {
     const support::TempFolder folder{"qv-movie-domain"};

@@ -178,6 +178,12 @@ TEST(MovieFile, ReportsEachFaultWithTheFileThePlaceAndTheReason)
          "C",
          "test.movie.json: /symbols/C/layers/0/spans/1: this span (frames 4..4) overlaps another span of its layer "
          "(frames 1..4) in C"},
+        {"overlapping spans apart in the list",
+         clip(R"("layers": [{"spans": [{"symbol": "Dot", "lastFrame": 2}, {"symbol": "Dot", "firstFrame": 6},
+            {"symbol": "Dot", "firstFrame": 3, "lastFrame": 5}, {"symbol": "Dot", "firstFrame": 4, "lastFrame": 4}]}])"),
+         "C",
+         "test.movie.json: /symbols/C/layers/0/spans/3: this span (frames 4..4) overlaps another span of its layer "
+         "(frames 3..5) in C"},
         {"keyframe outside its span",
          clip(R"("layers": [{"spans": [{"symbol": "Dot", "lastFrame": 3, "keyframes": [{"frame": 5}]}]}])"), "C",
          "test.movie.json: /symbols/C/layers/0/spans/0: a keyframe at frame 5 lies outside the span 1..3"},
@@ -242,6 +248,9 @@ TEST(MovieFile, ReportsEachFaultWithTheFileThePlaceAndTheReason)
                 {"spans": [{"symbol": "B", "firstFrame": 3}]}]},
             "B": {"kind": "sprite", "children": [{"symbol": {"kind": "sprite", "children": [{"symbol": "A"}]}}]}})"),
          "A", "test.movie.json: /symbols/B: a symbol places itself: A > B > A"},
+        {"text box wider than the layout holds",
+         movieText(R"({"S": {"kind": "text", "box": {"width": 2097152, "height": 10}}})"), "S",
+         "test.movie.json: /symbols/S/box/width: 2097152 is out of range 0..2097151"},
         {"bad text align", movieText(R"({"S": {"kind": "text", "align": "middle"}})"), "S",
          "test.movie.json: /symbols/S/align: align must be \"left\", \"center\" or \"right\", found \"middle\""},
     };
