@@ -2,13 +2,13 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/ImageHeader.h"
+#include "platform/fs/FileIO.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace platform::movie::detail {
 
@@ -46,7 +46,14 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
     if (bytes.empty()) {
         throw core::IOError(source + ": the image is empty");
     }
-    if (bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P') {
+    // The size comes from the header first: an image too large for a bitmap costs no decoding.
+    display::ImageHeader header;
+    try {
+        header = display::ImageHeader::read(bytes);
+    } catch (const core::ArgumentError& error) {
+        throw core::IOError(source + ": " + error.message());
+    }
+    if (header.kind == display::ImageHeader::Kind::Png) {
         // PNG through the display layer's own reader, which reports faults quietly (libpng under SDL_image
         // writes them to standard error).
         try {
@@ -87,12 +94,12 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
 
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+    try {
+        bytes = fs::FileIO::readBytes(path);
+    } catch (const core::IOError&) {
+        return false;  // missing, a folder, or unreadable: the caller names the file
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return true;
 }
 
 }  // namespace platform::movie::detail

@@ -114,6 +114,10 @@ TEST_F(LoaderTest, FailuresArriveAsIOErrorsWithTheirReason)
     moviefixtures::writeFile(folder / "broken.movie.json", R"({"format": "quillvane-movie", "version": 1)");
     moviefixtures::writeFile(folder / "fake.png", "\x89PNG but not really");
     moviefixtures::writeFile(folder / "huge.movie.json", moviefixtures::movieText("{}", R"("paths": {"p": [1e400]}, )"));
+    // A GIF whose first image claims 30000 x 30000 pixels (0x7530), refused by its header before any decoding.
+    const char hugeGif[] = "GIF89a\x10\x00\x10\x00\x00\x00\x00"
+                           "\x2C\x00\x00\x00\x00\x30\x75\x30\x75\x00\x02\x02\x4C\x01\x00\x3B";
+    moviefixtures::writeFile(folder / "huge.gif", std::string(hugeGif, sizeof hugeGif - 1));
     struct Case {
         std::string url;
         std::string text;
@@ -127,6 +131,11 @@ TEST_F(LoaderTest, FailuresArriveAsIOErrorsWithTheirReason)
         {(folder / "huge.movie.json").string(),
          "Error #2124: Loaded file is an unknown type. URL: " + (folder / "huge.movie.json").string() + " (" +
              (folder / "huge.movie.json").string() + ": /paths: unreadable JSON: number overflow parsing '1e400')"},
+        {folder.path().string(), "Error #2035: URL Not Found. URL: " + folder.path().string()},
+        {(folder / "huge.gif").string(),
+         "Error #2124: Loaded file is an unknown type. URL: " + (folder / "huge.gif").string() + " (" +
+             (folder / "huge.gif").string() +
+             ": The GIF image is 30000 x 30000 pixels: a bitmap has 1 to 8191 on a side and at most 16777215 pixels)"},
         {"ftp://example.com/art.movie.json",
          "Error #2035: URL Not Found. URL: ftp://example.com/art.movie.json (the scheme \"ftp:\" is not supported)"},
         // An address's user, password, query and fragment stay out of the text.
