@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/GifImage.h"
 
 #include <cstring>
 #include <string>
@@ -54,11 +55,6 @@ std::uint32_t bigEndian(const std::uint8_t* p, int count)
     return value;
 }
 
-std::uint32_t littleEndian16(const std::uint8_t* p)
-{
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8);
-}
-
 // The signature, then the first chunk, which must be IHDR: length 13, width and height as 4 bytes each.
 ImageHeader readPng(const std::vector<std::uint8_t>& bytes)
 {
@@ -78,23 +74,34 @@ bool isFrameMarker(std::uint8_t marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// The next marker from `at`, as the decoder finds it: stray bytes and fill bytes (0xFF) are passed over, and so
+// is a stuffed 0xFF 0x00. Zero when the bytes end first.
+std::uint8_t nextMarker(const std::vector<std::uint8_t>& bytes, std::size_t& at)
+{
+    while (at < bytes.size()) {
+        if (bytes[at++] != 0xFF) {
+            continue;
+        }
+        while (at < bytes.size() && bytes[at] == 0xFF) {
+            ++at;
+        }
+        if (at < bytes.size() && bytes[at] != 0x00) {
+            return bytes[at++];
+        }
+    }
+    return 0;
+}
+
 // The segments after SOI, skipped by their lengths up to the first frame header (SOFn), which holds the
 // precision, the height and the width. The image data (SOS) or the end (EOI) before it means no size.
 ImageHeader readJpeg(const std::vector<std::uint8_t>& bytes)
 {
     std::size_t at = 2;
     while (true) {
-        if (at >= bytes.size() || bytes[at] != 0xFF) {
-            refuse(ImageHeader::Kind::Jpeg, at >= bytes.size() ? "header is cut off before its frame header"
-                                                               : "has no marker at byte " + std::to_string(at));
-        }
-        while (at < bytes.size() && bytes[at] == 0xFF) {
-            ++at;  // fill bytes
-        }
-        if (at >= bytes.size()) {
+        const std::uint8_t marker = nextMarker(bytes, at);
+        if (marker == 0) {
             refuse(ImageHeader::Kind::Jpeg, "header is cut off before its frame header");
         }
-        const std::uint8_t marker = bytes[at++];
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
             continue;  // markers without a segment
         }
@@ -118,43 +125,6 @@ ImageHeader readJpeg(const std::vector<std::uint8_t>& bytes)
     }
 }
 
-// Skips a run of GIF data sub-blocks (each a length byte and that many bytes) up to its empty block.
-std::size_t skipSubBlocks(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    while (at < bytes.size() && bytes[at] != 0) {
-        at += 1 + std::size_t{bytes[at]};
-    }
-    return at + 1;
-}
-
-// The logical screen, then extensions up to the first image descriptor. The decoder makes its pixels at the
-// size of that first image, whatever the screen says, so that is the size.
-ImageHeader readGif(const std::vector<std::uint8_t>& bytes)
-{
-    if (bytes.size() < 13) {
-        refuse(ImageHeader::Kind::Gif, "header is cut off before its screen");
-    }
-    std::size_t at = 13;
-    if (bytes[10] & 0x80) {
-        at += 3 * (std::size_t{1} << ((bytes[10] & 0x07) + 1));  // global colour table
-    }
-    while (at < bytes.size()) {
-        if (bytes[at] == 0x2C) {
-            if (bytes.size() - at < 10) {
-                break;
-            }
-            return sized(ImageHeader::Kind::Gif, littleEndian16(bytes.data() + at + 5),
-                         littleEndian16(bytes.data() + at + 7));
-        }
-        if (bytes[at] != 0x21) {
-            refuse(ImageHeader::Kind::Gif,
-                   "has no image (block " + std::to_string(bytes[at]) + " at byte " + std::to_string(at) + ")");
-        }
-        at = skipSubBlocks(bytes, at + 2);  // an extension: introducer, label, sub-blocks
-    }
-    refuse(ImageHeader::Kind::Gif, "is cut off before its first image");
-}
-
 }  // namespace
 
 ImageHeader ImageHeader::read(const std::vector<std::uint8_t>& bytes)
@@ -166,7 +136,8 @@ ImageHeader ImageHeader::read(const std::vector<std::uint8_t>& bytes)
         return readJpeg(bytes);
     }
     if (startsWith(bytes, "GIF87a", 6) || startsWith(bytes, "GIF89a", 6)) {
-        return readGif(bytes);
+        const auto image = GifImage::find(bytes);
+        return sized(Kind::Gif, static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height));
     }
     throw core::ArgumentError("The bytes are no PNG, JPEG or GIF image (" + std::to_string(bytes.size()) + " bytes)");
 }

@@ -14,8 +14,8 @@ struct ImageHeader {
     int width = 0;
     int height = 0;
 
-    // Reads a PNG (its IHDR chunk), JPEG (its first frame header) or GIF (its first image, which is what a GIF
-    // decodes to) header. Throws ArgumentError when the bytes start like none of the three, when the header is cut
+    // Reads a PNG (its IHDR chunk), JPEG (its first frame header) or GIF (its first image that gives pixels,
+    // GifImage::find, which is what a GIF decodes to) header. Throws ArgumentError when the bytes start like none of the three, when the header is cut
     // off or names no size, or when a size is past the BitmapData limit (BitmapData::fits).
     static ImageHeader read(const std::vector<std::uint8_t>& bytes);
 

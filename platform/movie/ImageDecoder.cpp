@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/GifImage.h"
 #include "platform/display/ImageHeader.h"
 #include "platform/fs/FileIO.h"
 
@@ -62,14 +63,17 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
             throw core::IOError(source + ": not a readable PNG image (" + error.message() + ")");
         }
     }
+    if (header.kind == display::ImageHeader::Kind::Gif) {
+        return display::GifImage::find(bytes).decode(bytes);
+    }
     initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         throw core::IOError(source + ": " + SDL_GetError());
     }
-    SurfaceHandle decoded(IMG_Load_RW(stream, 1));
+    SurfaceHandle decoded(IMG_LoadTyped_RW(stream, 1, "JPG"));
     if (!decoded) {
-        throw core::IOError(source + ": not a readable PNG, JPEG or GIF image (" + IMG_GetError() + ")");
+        throw core::IOError(source + ": not a readable JPEG image (" + IMG_GetError() + ")");
     }
     SurfaceHandle argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) {

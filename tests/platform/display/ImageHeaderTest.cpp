@@ -98,6 +98,8 @@ TEST(ImageHeader, ReadsTheSizeOrRefusesWhatABitmapCannotHold)
          "The JPEG image frame header is cut off"},
         {"JPEG cut off before its frame header", cut(jpeg(1, 1), 20), std::nullopt,
          "The JPEG image header is cut off before its frame header"},
+        {"JPEG with stray bytes before a marker", cut(jpeg(1, 1), 20) + Bytes{0x00, 0x12, 0xFF, 0x00} + jpeg(7, 3),
+         ImageHeader{Kind::Jpeg, 7, 3}, ""},
         {"JPEG whose image data comes first", Bytes{0xFF, 0xD8, 0xFF, 0xDA} + big16(2), std::nullopt,
          "The JPEG image has no frame header before its image data"},
         {"GIF at the limit", gif(8191, 2048, 8191, 2048), ImageHeader{Kind::Gif, 8191, 2048}, ""},
@@ -110,7 +112,13 @@ TEST(ImageHeader, ReadsTheSizeOrRefusesWhatABitmapCannotHold)
         {"GIF cut off before its image", cut(gif(1, 1, 1, 1), 22), std::nullopt,
          "The GIF image is cut off before its first image"},
         {"GIF without an image", cut(gif(1, 1, 1, 1), 19) + Bytes{0x3B}, std::nullopt,
-         "The GIF image has no image (block 59 at byte 19)"},
+         "The GIF image has no image (its end comes at byte 19)"},
+        // The decoder passes over images without pixels (a code size past 12 bits, a zero side) and stray bytes.
+        {"GIF whose first images give no pixels",
+         cut(gif(1, 1, 1, 1), 27) + Bytes{0x2C, 0, 0, 0, 0} + little16(9000) + little16(9000) + Bytes{0, 13} +
+             Bytes{0x2C, 0, 0, 0, 0} + little16(0) + little16(9000) + Bytes{0, 2, 'x'} + Bytes{0x2C, 0, 0, 0, 0} +
+             little16(5) + little16(4) + Bytes{0, 2, 0, 0x3B},
+         ImageHeader{Kind::Gif, 5, 4}, ""},
         {"no image", Bytes{'B', 'M', 0, 0}, std::nullopt, "The bytes are no PNG, JPEG or GIF image (4 bytes)"},
     };
     for (const auto& c : cases) {
