@@ -173,8 +173,8 @@ void imageSeeds(const stdfs::path& out)
         }
         SDL_FreeSurface(surface);
     }
-    const support::GifFrame frame{.width = 4, .height = 3, .indices = {1, 2, 3, 0, 3, 2, 1, 0, 0, 1, 2, 3}};
-    support::GifFrame interlaced{.width = 3, .height = 9, .interlaced = true};
+    const support::GifFrame frame{.width = 4, .height = 3, .indices = {1, 2, 3, 0, 3, 2, 1, 0, 0, 1, 2, 3}, .interlaced = false};
+    support::GifFrame interlaced{.width = 3, .height = 9, .indices = {}, .interlaced = true};
     for (int i = 0; i < 27; ++i) {
         interlaced.indices.push_back(static_cast<std::uint8_t>(i / 4 % 4));
     }

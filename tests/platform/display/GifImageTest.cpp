@@ -27,7 +27,7 @@ std::uint32_t colourOf(std::uint8_t index, bool transparentZero)
 
 support::GifFrame frameOf(int width, int height, std::uint8_t (*index)(int x, int y), bool interlaced = false)
 {
-    support::GifFrame frame{.width = width, .height = height, .interlaced = interlaced};
+    support::GifFrame frame{.width = width, .height = height, .indices = {}, .interlaced = interlaced};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             frame.indices.push_back(index(x, y));
