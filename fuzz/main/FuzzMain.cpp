@@ -37,6 +37,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
+// Read by AddressSanitizer before its environment options. Freed memory waits in a quarantine of 256 MB by
+// default, and it counts towards the memory limit: 64 MB keeps the largest good image (8,191 x 2,048, decoded
+// and drawn) near 320 MB instead of 460 MB, while still catching a use shortly after a free.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64";
+}
+
 // Read by LeakSanitizer. fontconfig keeps its configuration for the life of the process; libvorbis leaks its
 // codec set-up when a damaged Ogg stream fails to open (about 6 KB a stream, a fault of the library that no caller
 // can mend), so a target would stop at the first such input and find nothing past it.

@@ -75,23 +75,21 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
     if (!decoded) {
         throw core::IOError(source + ": not a readable JPEG image (" + IMG_GetError() + ")");
     }
-    SurfaceHandle argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) {
-        throw core::IOError(source + ": cannot convert the image's pixels (" + SDL_GetError() + ")");
-    }
-    const int width = argb->w;
-    const int height = argb->h;
-    auto bitmap = core::make<display::BitmapData>(width, height, true, 0u);
+    // Straight into the bitmap's pixel order: no converted copy of the whole image on the way.
+    const int width = decoded->w;
+    const int height = decoded->h;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (SDL_LockSurface(argb.get()) != 0) {
+    if (SDL_LockSurface(decoded.get()) != 0) {
         throw core::IOError(source + ": cannot read the image's pixels (" + SDL_GetError() + ")");
     }
-    for (int row = 0; row < height; ++row) {
-        const auto* line = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch;
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width, line,
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    const int converted = SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_UnlockSurface(decoded.get());
+    if (converted != 0) {
+        throw core::IOError(source + ": cannot convert the image's pixels (" + SDL_GetError() + ")");
     }
-    SDL_UnlockSurface(argb.get());
+    decoded.reset();
+    auto bitmap = core::make<display::BitmapData>(width, height, true, 0u);
     bitmap->setVector(bitmap->rect(), pixels);
     return bitmap;
 }
