@@ -21,6 +21,8 @@ const std::vector<Target>& targets()
         {"safe_path", safePath},
         {"app_descriptor", appDescriptor},
         {"command_line", commandLine},
+        {"image", image},
+        {"sound", sound},
     };
     return all;
 }

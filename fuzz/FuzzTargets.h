@@ -35,5 +35,7 @@ void url(std::string_view input);
 void safePath(std::string_view input);
 void appDescriptor(std::string_view input);
 void commandLine(std::string_view input);
+void image(std::string_view input);
+void sound(std::string_view input);
 
 }  // namespace fuzz

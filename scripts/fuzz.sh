@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan/UBSan) and runs each for SECONDS (default 60), several at once
 # on a share of the cores; then prints per target its runs, its coverage and any crash with the path of the
-# input that caused it. Fails when any target crashed, leaked, timed out or ran out of memory.
+# input that caused it. Fails when any target crashed, leaked, timed out or ran out of memory: every target holds
+# each input to the limits in fuzz/main/FuzzMain.cpp (memory and time per input, fuzz/README.md).
 #   QV_FUZZ_BUILD  the build folder (default build/fuzz; configured here when it is new)
 #   QV_FUZZ_JOBS   how many targets run at once (default half the cores)
 set -euo pipefail
@@ -38,7 +39,7 @@ qv_fuzz_one() {
     local name=$1 dir=$2 seconds=$3
     local corpus="$dir/fuzz/corpus/$name" crashes="$dir/fuzz/crashes/$name"
     mkdir -p "$corpus" "$crashes" "$dir/fuzz/seeds/$name"
-    (cd "$crashes" && "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    (cd "$crashes" && "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" \
         -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" "$dir/fuzz/seeds/$name") \
         >"$dir/fuzz/runs/$name.log" 2>&1
     echo $? >"$dir/fuzz/runs/$name.rc"

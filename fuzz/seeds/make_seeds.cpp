@@ -2,15 +2,21 @@
 // Copies each target's kept seeds and regression inputs (fuzz/<target>/seeds, fuzz/<target>/regression), then
 // adds seeds made here: a few small symbols of the generated art as movie files of their own, the app's touch
 // roads (ROADS_DIR, written by tests/road/make_roads), texture containers of every format and payload, download
-// records and the app's descriptors.
+// records, the app's descriptors, small PNG, JPEG and GIF images, and short sounds in WAV, AIFF, FLAC and
+// OGG/Vorbis.
 #include "gpuEX/core/DownloadRecord.h"
 
 #include "platform/core/Object.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gpu/AtfFile.h"
+#include "tests/support/GifWriter.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
+#include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -144,6 +150,79 @@ void recordSeeds(const stdfs::path& out)
               DownloadRecord{"2.3", true, {"http://cdn.quillvane.kr/assets/scene1/a.png", "assets/b&c.xml"}}.toXml());
 }
 
+void imageSeeds(const stdfs::path& out)
+{
+    using platform::display::BitmapData;
+    auto pixels = platform::core::make<BitmapData>(6, 4, true, 0xFF2080C0);
+    pixels->setPixel32(1, 1, 0x00000000);
+    pixels->setPixel32(2, 2, 0x80FF0000);
+    const auto png = pixels->encodePng();
+    writeFile(out / "small.png", std::string(png.begin(), png.end()));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface != nullptr) {
+        for (int y = 0; y < 8; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < 8; ++x) {
+                row[x] = 0xFF000000u | static_cast<std::uint32_t>(x * 32) << 16 | static_cast<std::uint32_t>(y * 32);
+            }
+        }
+        const auto jpeg = out / "small.jpg";
+        stdfs::create_directories(out);
+        if (IMG_SaveJPG(surface, jpeg.c_str(), 75) != 0) {
+            std::cerr << "make_seeds: no JPEG seed: " << IMG_GetError() << "\n";
+        }
+        SDL_FreeSurface(surface);
+    }
+    const support::GifFrame frame{.width = 4, .height = 3, .indices = {1, 2, 3, 0, 3, 2, 1, 0, 0, 1, 2, 3}, .interlaced = false};
+    support::GifFrame interlaced{.width = 3, .height = 9, .indices = {}, .interlaced = true};
+    for (int i = 0; i < 27; ++i) {
+        interlaced.indices.push_back(static_cast<std::uint8_t>(i / 4 % 4));
+    }
+    writeFile(out / "small.gif", support::gifOf(4, 3, {frame}));
+    writeFile(out / "two-frames.gif", support::gifOf(4, 3, {frame, interlaced}, false));
+}
+
+// 30 ms of a falling tone at each rate and channel count, in every container the network may send.
+void soundSeeds(const stdfs::path& out)
+{
+    stdfs::create_directories(out);
+    struct Kind {
+        const char* name;
+        int format;
+        int rateHz;
+        int channels;
+    };
+    const Kind kinds[] = {
+        {"mono-8k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1},
+        {"stereo-float.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2},
+        {"mono.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 1},
+        {"stereo.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 2},
+        {"mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1},
+    };
+    for (const auto& kind : kinds) {
+        std::vector<float> samples;
+        const int frames = kind.rateHz * 3 / 100;
+        for (int i = 0; i < frames; ++i) {
+            const float sample = 0.5f * std::sin(static_cast<float>(i) * (0.3f - 0.2f * static_cast<float>(i) / frames));
+            for (int c = 0; c < kind.channels; ++c) {
+                samples.push_back(c == 0 ? sample : -sample);
+            }
+        }
+        SF_INFO info{};
+        info.samplerate = kind.rateHz;
+        info.channels = kind.channels;
+        info.format = kind.format;
+        const auto path = out / kind.name;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        if (file == nullptr) {
+            std::cerr << "make_seeds: no sound seed " << kind.name << ": " << sf_strerror(nullptr) << "\n";
+            continue;
+        }
+        sf_writef_float(file, samples.data(), frames);
+        sf_close(file);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -188,6 +267,8 @@ int main(int argc, char** argv)
     }
     atfSeeds(out / "atf");
     recordSeeds(out / "download_record");
+    imageSeeds(out / "image");
+    soundSeeds(out / "sound");
     for (const auto& descriptor : {source / "app" / "Quillvane-app.xml",
                                    source / "tests" / "platform" / "system" / "fixtures" / "Quillvane-app.xml"}) {
         writeFile(out / "app_descriptor" / (descriptor.parent_path().filename().string() + ".xml"), readFile(descriptor));

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/CairoBridge.h"
+#include "platform/display/ImageHeader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +85,7 @@ struct BitmapData::Impl {
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : m_impl(std::make_unique<Impl>()), m_transparent(transparent)
 {
-    if (width <= 0 || height <= 0 || width > 8191 || height > 8191 ||
-        static_cast<long long>(width) * height > 16777215) {
+    if (!fits(width, height)) {
         throw core::ArgumentError("Error #2015: Invalid BitmapData.", 2015);
     }
     m_impl->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -109,6 +109,9 @@ BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::decodePng(const std::vector<std::uint8_t>& bytes)
 {
+    if (ImageHeader::read(bytes).kind != ImageHeader::Kind::Png) {
+        throw core::ArgumentError("The bytes are no PNG image: they start like another image kind");
+    }
     struct Reader {
         const std::vector<std::uint8_t>* bytes;
         std::size_t at = 0;

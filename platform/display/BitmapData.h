@@ -27,11 +27,21 @@ public:
                                             const std::optional<ColorTransform>& colorTransform,
                                             const std::optional<Rectangle>& clipRect, bool smoothing)>;
 
-    // Throws ArgumentError for a size outside 1 .. 8191 on a side or above 16,777,215 pixels.
+    // The largest buffer: MaxSide on a side and MaxPixels in all.
+    static constexpr int MaxSide = 8191;
+    static constexpr long long MaxPixels = 16777215;
+    static constexpr bool fits(int width, int height)
+    {
+        return width >= 1 && height >= 1 && width <= MaxSide && height <= MaxSide &&
+               static_cast<long long>(width) * height <= MaxPixels;
+    }
+
+    // Throws ArgumentError for a size that does not fit (1 .. 8191 on a side, at most 16,777,215 pixels).
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData() override;
 
-    // A buffer from PNG bytes; throws ArgumentError when they are no PNG.
+    // A buffer from PNG bytes; throws ArgumentError when they are no PNG or their header names a size that does
+    // not fit (checked before any pixel is decoded).
     [[nodiscard]] static std::shared_ptr<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes);
     static void objectDrawer(ObjectDrawer drawer);
     static bool hasObjectDrawer();

@@ -2,12 +2,14 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/ImageHeader.h"
 
 #include <string>
 
 namespace platform::gpu {
 
 using display::BitmapData;
+using display::ImageHeader;
 
 namespace {
 
@@ -61,15 +63,21 @@ std::shared_ptr<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes, st
 {
     std::vector<std::uint8_t> png(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                   bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    // The level's size is known from the container, so the PNG header must give it before any pixel is decoded.
     std::shared_ptr<BitmapData> level;
     try {
+        const auto header = ImageHeader::read(png);
+        if (header.kind != ImageHeader::Kind::Png) {
+            throw core::ArgumentError("it is no PNG image");
+        }
+        if (header.width != width || header.height != height) {
+            throw core::ArgumentError("its header gives " + std::to_string(header.width) + " x " +
+                                      std::to_string(header.height) + ", not " + std::to_string(width) + " x " +
+                                      std::to_string(height));
+        }
         level = BitmapData::decodePng(png);
     } catch (const core::ArgumentError& error) {
         fail(at, std::string("the PNG level does not decode (") + error.what() + ")");
-    }
-    if (level->width() != width || level->height() != height) {
-        fail(at, "the PNG level is " + std::to_string(level->width()) + " x " + std::to_string(level->height()) +
-                     ", not " + std::to_string(width) + " x " + std::to_string(height));
     }
     return level;
 }

@@ -73,6 +73,10 @@ std::shared_ptr<const PcmBuffer> readAll(SNDFILE* file, const SF_INFO& info, con
         if (got <= 0) {
             break;
         }
+        if (pcm->frames() + got > PcmBuffer::MaxFrames) {
+            throw core::IOError("Cannot decode sound " + name + ": it is longer than " +
+                                std::to_string(PcmBuffer::MaxFrames) + " frames");
+        }
         for (sf_count_t frame = 0; frame < got; ++frame) {
             const float* source = block.data() + frame * info.channels;
             pcm->samples.insert(pcm->samples.end(), source, source + pcm->channels);

@@ -11,6 +11,10 @@ namespace platform::media {
 // Decoded sound: interleaved float samples in -1..1, one or two channels, at the source's own rate.
 // Decoded once per sound and shared read-only by every channel that plays it (and by the audio thread).
 struct PcmBuffer {
+    // The longest sound decoded: 8,388,608 frames (190 s at 44.1 kHz, 64 MB of stereo samples). A few kilobytes of
+    // compressed silence can stand for hours, so longer sounds are refused rather than decoded.
+    static constexpr std::int64_t MaxFrames = std::int64_t{1} << 23;
+
     int sampleRateHz = 44100;
     int channels = 1;
     std::vector<float> samples;
@@ -20,7 +24,8 @@ struct PcmBuffer {
 };
 
 // Decoding with libsndfile: WAV, AIFF, FLAC, OGG/Vorbis and Opus, and MP3 where the library has it.
-// Files with more than two channels keep their first two. Failures throw core::IOError naming the source.
+// Files with more than two channels keep their first two. Failures, and sounds longer than
+// PcmBuffer::MaxFrames, throw core::IOError naming the source.
 std::shared_ptr<const PcmBuffer> decodeSoundFile(const std::string& path);
 // `name` only labels error messages.
 std::shared_ptr<const PcmBuffer> decodeSoundBytes(const std::vector<std::uint8_t>& bytes, const std::string& name);

@@ -12,7 +12,6 @@
 #include "platform/media/SoundMixer.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace platform::media {
 
@@ -50,6 +49,18 @@ std::string pathOf(const std::string& url)
 std::string streamError(const std::string& url)
 {
     return "Error #2032: Stream Error. URL: " + url;
+}
+
+// False when the file is missing, a folder or unreadable. istream::read reports a failed read in the stream's
+// state; reading through stream iterators would throw it out of the loop's task instead.
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    char block[65536];
+    while (file.read(block, sizeof block) || file.gcount() > 0) {
+        bytes.insert(bytes.end(), block, block + file.gcount());
+    }
+    return file.eof() && !file.bad();
 }
 
 }  // namespace
@@ -162,12 +173,11 @@ std::string Sound::toString() const
 
 void Sound::loadFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
         onFailed(streamError(m_url));
         return;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     openOnce();
     if (!m_loading) {
         return;  // closed by a listener

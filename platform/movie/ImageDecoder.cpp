@@ -2,13 +2,14 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/GifImage.h"
+#include "platform/display/ImageHeader.h"
+#include "platform/fs/FileIO.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace platform::movie::detail {
 
@@ -46,7 +47,14 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
     if (bytes.empty()) {
         throw core::IOError(source + ": the image is empty");
     }
-    if (bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P') {
+    // The size comes from the header first: an image too large for a bitmap costs no decoding.
+    display::ImageHeader header;
+    try {
+        header = display::ImageHeader::read(bytes);
+    } catch (const core::ArgumentError& error) {
+        throw core::IOError(source + ": " + error.message());
+    }
+    if (header.kind == display::ImageHeader::Kind::Png) {
         // PNG through the display layer's own reader, which reports faults quietly (libpng under SDL_image
         // writes them to standard error).
         try {
@@ -55,44 +63,45 @@ std::shared_ptr<display::BitmapData> decodeImage(const std::vector<std::uint8_t>
             throw core::IOError(source + ": not a readable PNG image (" + error.message() + ")");
         }
     }
+    if (header.kind == display::ImageHeader::Kind::Gif) {
+        return display::GifImage::find(bytes).decode(bytes);
+    }
     initialiseDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         throw core::IOError(source + ": " + SDL_GetError());
     }
-    SurfaceHandle decoded(IMG_Load_RW(stream, 1));
+    SurfaceHandle decoded(IMG_LoadTyped_RW(stream, 1, "JPG"));
     if (!decoded) {
-        throw core::IOError(source + ": not a readable PNG, JPEG or GIF image (" + IMG_GetError() + ")");
+        throw core::IOError(source + ": not a readable JPEG image (" + IMG_GetError() + ")");
     }
-    SurfaceHandle argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb) {
-        throw core::IOError(source + ": cannot convert the image's pixels (" + SDL_GetError() + ")");
-    }
-    const int width = argb->w;
-    const int height = argb->h;
-    auto bitmap = core::make<display::BitmapData>(width, height, true, 0u);
+    // Straight into the bitmap's pixel order: no converted copy of the whole image on the way.
+    const int width = decoded->w;
+    const int height = decoded->h;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (SDL_LockSurface(argb.get()) != 0) {
+    if (SDL_LockSurface(decoded.get()) != 0) {
         throw core::IOError(source + ": cannot read the image's pixels (" + SDL_GetError() + ")");
     }
-    for (int row = 0; row < height; ++row) {
-        const auto* line = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch;
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width, line,
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    const int converted = SDL_ConvertPixels(width, height, decoded->format->format, decoded->pixels, decoded->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_UnlockSurface(decoded.get());
+    if (converted != 0) {
+        throw core::IOError(source + ": cannot convert the image's pixels (" + SDL_GetError() + ")");
     }
-    SDL_UnlockSurface(argb.get());
+    decoded.reset();
+    auto bitmap = core::make<display::BitmapData>(width, height, true, 0u);
     bitmap->setVector(bitmap->rect(), pixels);
     return bitmap;
 }
 
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+    try {
+        bytes = fs::FileIO::readBytes(path);
+    } catch (const core::IOError&) {
+        return false;  // missing, a folder, or unreadable: the caller names the file
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return true;
 }
 
 }  // namespace platform::movie::detail

@@ -1,5 +1,6 @@
 #include "platform/movie/MovieFile.h"
 
+#include "platform/movie/ImageDecoder.h"
 #include "platform/movie/JsonScan.h"
 #include "platform/movie/MovieFormatError.h"
 #include "platform/movie/SymbolReader.h"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace platform::movie {
 
@@ -64,16 +63,11 @@ int collectReferences(const SymbolDefinition& definition, int levels, std::vecto
 
 std::shared_ptr<MovieFile> MovieFile::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw MovieFormatError(path, "", "the file cannot be opened (missing or unreadable)");
+    std::vector<std::uint8_t> bytes;
+    if (!detail::readFileBytes(path, bytes)) {
+        throw MovieFormatError(path, "", "the file cannot be opened (missing, a folder or unreadable)");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw MovieFormatError(path, "", "the file cannot be read");
-    }
-    return core::make<MovieFile>(std::move(text).str(), path);
+    return core::make<MovieFile>(std::string(bytes.begin(), bytes.end()), path);
 }
 
 MovieFile::MovieFile(std::string text, std::string path) : m_text(std::move(text)), m_path(std::move(path))

@@ -99,6 +99,35 @@ TEST_F(GpuTest, BrokenContainersNameTheirFault)
     EXPECT_THROW((void)AtfFile::decode(cut), platform::core::ArgumentError);
 }
 
+TEST_F(GpuTest, APngLevelMustGiveTheLevelsSizeInItsHeader)
+{
+    // A 4 x 4 container of one PNG level; the level's IHDR then claims another size (its pixels never decode).
+    const auto good = AtfFile::encode(0, {gradient(4, 4)}, AtfPayload::Png);
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        const char* reason;
+    };
+    for (const Case& c : {Case{8, 8, "(its header gives 8 x 8, not 4 x 4)"},
+                          Case{22000, 22000, "(The PNG image is 22000 x 22000 pixels: a bitmap has 1 to 8191"}}) {
+        SCOPED_TRACE(c.width);
+        auto bytes = good;
+        for (int i = 0; i < 4; ++i) {
+            bytes[AtfFile::HeaderBytes + 4 + 16 + i] = static_cast<std::uint8_t>(c.width >> (24 - 8 * i));
+            bytes[AtfFile::HeaderBytes + 4 + 20 + i] = static_cast<std::uint8_t>(c.height >> (24 - 8 * i));
+        }
+        try {
+            (void)AtfFile::decode(bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::core::ArgumentError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("Texture container at byte 15: the PNG level does not "
+                                                                 "decode ") + c.reason),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST_F(GpuTest, RootIsCreatedOnTheNextTurnAndTheInstanceBecomesCurrent)
 {
     int made = 0;

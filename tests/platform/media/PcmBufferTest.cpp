@@ -94,6 +94,29 @@ TEST(PcmBuffer, UnreadableInputIsAnIOErrorNamingTheSource)
     EXPECT_THROW(writeWavFile(folder.file("no/such/folder.wav"), sine(8000, 1, 8)), IOError);
 }
 
+TEST(PcmBuffer, ASoundLongerThanTheLimitIsRefusedAndOneAtTheLimitDecodes)
+{
+    support::TempFolder folder;
+    for (const std::int64_t frames : {PcmBuffer::MaxFrames, PcmBuffer::MaxFrames + 1}) {
+        SCOPED_TRACE(frames);
+        PcmBuffer pcm;
+        pcm.sampleRateHz = 44100;
+        pcm.samples.assign(static_cast<std::size_t>(frames), 0.0f);
+        const auto wav = folder.file("long.wav");
+        writeWavFile(wav, pcm);
+        if (frames == PcmBuffer::MaxFrames) {
+            EXPECT_EQ(decodeSoundFile(wav)->frames(), frames);
+            continue;
+        }
+        try {
+            (void)decodeSoundFile(wav);
+            ADD_FAILURE() << "decoded";
+        } catch (const IOError& error) {
+            EXPECT_EQ(error.message(), "Cannot decode sound " + wav + ": it is longer than 8388608 frames");
+        }
+    }
+}
+
 TEST(PcmBuffer, FilesWithMoreThanTwoChannelsKeepTheFirstTwo)
 {
     support::TempFolder folder;

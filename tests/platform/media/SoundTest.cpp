@@ -275,6 +275,7 @@ TEST_F(SoundTest, AFailedLoadSendsIOErrorAndEndsTheChannelsThatWaited)
     };
     const Case cases[] = {
         {folder.file("missing.wav"), ""},
+        {folder.file("."), ""},  // a folder
         {folder.file("noise.ogg"), "Cannot decode sound"},
         {"http://127.0.0.1:9/a.mp3", "no remote fetcher"},
     };

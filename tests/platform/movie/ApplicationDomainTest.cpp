@@ -232,6 +232,7 @@ TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
     moviefixtures::writeFile(folder / "art.movie.json", moviefixtures::movieText(R"({
         "Green": {"kind": "bitmap", "file": "images/green.png"},
         "Lost": {"kind": "bitmap", "file": "images/lost.png"},
+        "Folder": {"kind": "bitmap", "file": "."},
         "DogSound": {"kind": "sound", "file": "sounds/dog.wav"}})"));
     domain->loadMovie((folder / "art.movie.json").string());
 
@@ -246,13 +247,15 @@ TEST_F(ApplicationDomainTest, BitmapsAndSoundsAreReadFromBesideTheMovieOnce)
     EXPECT_DOUBLE_EQ(dog->length(), 100);
     EXPECT_EQ(domain->createSound("DogSound")->pcm(), dog->pcm());
 
-    try {
-        (void)domain->create("Lost");
-        FAIL() << "no error";
-    } catch (const MovieFormatError& error) {
-        EXPECT_EQ(error.message(), (folder / "art.movie.json").string() +
-                                       ": /symbols/Lost/file: the bitmap file \"images/lost.png\" is missing or "
-                                       "unreadable");
+    for (const auto& [name, file] : {std::pair{"Lost", "images/lost.png"}, std::pair{"Folder", "."}}) {
+        SCOPED_TRACE(name);
+        try {
+            (void)domain->create(name);
+            ADD_FAILURE() << "no error";
+        } catch (const MovieFormatError& error) {
+            EXPECT_EQ(error.message(), (folder / "art.movie.json").string() + ": /symbols/" + name +
+                                           "/file: the bitmap file \"" + file + "\" is missing or unreadable");
+        }
     }
 }
 

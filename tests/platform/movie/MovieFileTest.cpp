@@ -2,6 +2,7 @@
 
 #include "platform/movie/MovieFormatError.h"
 #include "tests/platform/movie/MovieFixtures.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,18 @@ TEST(MovieFile, ReadsASymbolOnlyOnFirstUseAndKeepsIt)
     EXPECT_THROW(file->validateAll(), MovieFormatError);
 }
 
-TEST(MovieFile, AMissingFileIsAFormatErrorNamingIt)
+TEST(MovieFile, AMissingFileOrAFolderIsAFormatErrorNamingIt)
 {
-    try {
-        (void)MovieFile::load("/nonexistent/art.movie.json");
-        FAIL() << "no error";
-    } catch (const MovieFormatError& error) {
-        EXPECT_EQ(error.message(), "/nonexistent/art.movie.json: the file cannot be opened (missing or unreadable)");
-        EXPECT_EQ(error.file(), "/nonexistent/art.movie.json");
+    const support::TempFolder folder{"qv-movie-file"};
+    for (const std::string& path : {std::string("/nonexistent/art.movie.json"), folder.path().string()}) {
+        SCOPED_TRACE(path);
+        try {
+            (void)MovieFile::load(path);
+            ADD_FAILURE() << "no error";
+        } catch (const MovieFormatError& error) {
+            EXPECT_EQ(error.message(), path + ": the file cannot be opened (missing, a folder or unreadable)");
+            EXPECT_EQ(error.file(), path);
+        }
     }
 }
 
