@@ -192,6 +192,10 @@ std::optional<std::string> DownloadManager::refusal(const AssetDownloadProxy& pr
     if (place == recordPlace()) {
         return "its path and name are those of the download record " + DownloadRecord::FILE_NAME;
     }
+    // A file under the record's name would make it a folder, where no record can be written again.
+    if (place.rfind(recordPlace() + "/", 0) == 0) {
+        return "its path makes a folder of the download record " + DownloadRecord::FILE_NAME;
+    }
     // One place, one file: a second entry that names it with another url or size would make one of them wrong
     // on disk for good.
     auto [earlier, first] = m_places.try_emplace(place, proxy.url(), proxy.byte());

@@ -29,7 +29,7 @@ class AssetDownloadProxy;
 // after another. The record is trusted only as far as the disk agrees: a file it lists (or all of them, when it
 // says complete) that is missing or not of the configuration's size is fetched again. Entries the configuration
 // gets wrong are refused when it is read, each with a debug line: a fault of the entry itself (see
-// AssetDownloadProxy::configurationFault), a file named like the record, a second entry with the path and
+// AssetDownloadProxy::configurationFault), a file named like the record or in a folder of that name, a second entry with the path and
 // name of another but a different url or size. A refused entry, a record that cannot be written or a file that
 // no retry can mend ends the download (refused entries before any request) and the handler is told the assets
 // are damaged. Owned by the handler, which it knows weakly and lets go of after the last file.

@@ -1,5 +1,7 @@
 #include "platform/core/TextCodec.h"
 
+#include <algorithm>
+
 namespace platform::core {
 
 int hexDigitValue(char c)
@@ -54,24 +56,36 @@ std::size_t authorityEnd(const std::string& text, std::size_t start)
     return end;
 }
 
-// An address without a scheme starts a word of the text; it counts only when its authority holds an "@"
-// and either a ":" before it or a path after it ("user:password@host", "user@host/"), so that a mail
-// address in a sentence stays.
-bool isSchemelessAddress(const std::string& text, std::size_t start)
+// An address without "://" starts a word of the text, its authority after the slashes that may lead it
+// ("//user@host/", "http:/user@host/", as curl takes them too). It counts only when its authority holds an
+// "@" and either a ":" before it or a path after it ("user:password@host", "user@host/"), so that a mail
+// address in a sentence stays. Where its authority starts, or npos.
+std::size_t schemelessAuthority(const std::string& text, std::size_t start)
 {
     std::size_t wordEnd = start;
     while (wordEnd < text.size() && !isBlank(text[wordEnd])) {
         ++wordEnd;
     }
     if (text.substr(start, wordEnd - start).find("://") != std::string::npos) {
-        return false;
+        return std::string::npos;
     }
-    std::size_t end = authorityEnd(text, start);
-    std::size_t at = text.substr(start, end - start).rfind('@');
+    std::size_t from = start;
+    std::size_t colon = text.find(':', start);
+    if (colon < wordEnd && colon + 1 < wordEnd && (text[colon + 1] == '/' || text[colon + 1] == '\\') &&
+        text.substr(start, colon - start).find_first_of("/\\@") == std::string::npos) {
+        from = colon + 1;  // a scheme with too few slashes
+    }
+    while (from < wordEnd && (text[from] == '/' || text[from] == '\\')) {
+        ++from;
+    }
+    std::size_t end = authorityEnd(text, from);
+    std::size_t at = text.substr(from, end - from).rfind('@');
     if (at == std::string::npos) {
-        return false;
+        return std::string::npos;
     }
-    return text.substr(start, at).find(':') != std::string::npos || (end < text.size() && text[end] == '/');
+    const bool address =
+        text.substr(from, at).find(':') != std::string::npos || (end < text.size() && text[end] == '/');
+    return address ? from : std::string::npos;
 }
 
 // Every address in the text without its user information; with withoutQueries, also without its query and
@@ -86,8 +100,11 @@ std::string scrub(const std::string& text, bool withoutQueries)
         if (text.compare(i, 3, "://") == 0) {
             out += "://";
             start = i + 3;
-        } else if ((i == 0 || isBlank(text[i - 1])) && !isBlank(text[i]) && isSchemelessAddress(text, i)) {
-            start = i;
+        } else if ((i == 0 || isBlank(text[i - 1])) && !isBlank(text[i])) {
+            start = schemelessAuthority(text, i);
+            if (start != std::string::npos) {
+                out.append(text, i, start - i);
+            }
         }
         if (start == std::string::npos) {
             out += text[i++];
@@ -95,9 +112,11 @@ std::string scrub(const std::string& text, bool withoutQueries)
         }
         std::size_t end = authorityEnd(text, start);
         std::size_t at = text.substr(start, end - start).rfind('@');
-        out.append(text, at == std::string::npos ? start : start + at + 1,
-                   at == std::string::npos ? end - start : end - start - at - 1);
-        i = end;
+        std::size_t host = at == std::string::npos ? start : start + at + 1;
+        // Without a path, the query and fragment follow the host at once ("http://host?token=...").
+        std::size_t hostEnd = withoutQueries ? std::min(end, text.find_first_of("?#", host)) : end;
+        out.append(text, host, hostEnd - host);
+        i = hostEnd;
         if (withoutQueries) {
             std::size_t addressEnd = i;
             while (addressEnd < text.size() && !isBlank(text[addressEnd]) && text[addressEnd] != '"' &&

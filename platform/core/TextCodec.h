@@ -13,9 +13,9 @@ int hexDigitValue(char c);
 std::string percentDecode(std::string_view text, bool plusIsSpace = false);
 
 // The one scrubber of URLs for error texts and debug lines: drops the user information ("user:password@",
-// whatever the password holds) from every address in the text, with a scheme ("https://user@host/") or
-// without one ("user:password@host/"), and cuts the text at its first "?" or "#", since each of these can
-// carry a secret. platform::net::displayURL is the same function for code that loads over the network.
+// whatever the password holds) from every address in the text, with a scheme ("https://user@host/"), with
+// fewer slashes ("//user@host/") or without one ("user:password@host/"), and cuts the text at its first "?"
+// or "#", since each of these can carry a secret. platform::net::displayURL is the same function for code that loads over the network.
 std::string displayURL(const std::string& url);
 
 // The same scrubbing for a message that quotes addresses: each address loses its user information, query and

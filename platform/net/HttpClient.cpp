@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cmath>
 #include <curl/curl.h>
+#include <new>
+#include <unistd.h>
 
 namespace platform::net {
 
@@ -59,6 +61,18 @@ CURLM* multiOf(void* handle)
 
 std::uint64_t contentLength(CURL* easy);
 
+// The most room made at once for the length a reply names: the machine's memory. A reply may name any length
+// up to its limit, and a body longer than the memory could never be held anyway.
+std::uint64_t largestRoom()
+{
+    static const std::uint64_t room = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) : 0;
+    }();
+    return room;
+}
+
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* transfer = static_cast<HttpClient::Transfer*>(user);
@@ -70,9 +84,13 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
         transfer->tooLarge = true;
         return 0;
     }
-    if (!transfer->bodyStarted && length > transfer->body.size()) {
+    if (!transfer->bodyStarted && length > transfer->body.size() && length <= largestRoom()) {
         // The named length is within the limit: room for all of it, so the body is never copied as it grows.
-        transfer->body.reserve(static_cast<std::size_t>(length));
+        // Where the room cannot be had, the body grows as it comes.
+        try {
+            transfer->body.reserve(static_cast<std::size_t>(length));
+        } catch (const std::bad_alloc&) {
+        }
     }
     transfer->body.insert(transfer->body.end(), data, data + bytes);
     transfer->bodyBytes += bytes;

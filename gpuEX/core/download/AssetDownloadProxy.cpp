@@ -163,6 +163,9 @@ std::optional<std::string> AssetDownloadProxy::configurationFault() const
         return "its name is empty, so its path and name give a folder (the storage folder itself for an empty "
                "path), not a file";
     }
+    if (!place.has_filename()) {
+        return "its path and name give the folder " + place.string() + " (\".\", \"..\" or a last \"/\"), not a file";
+    }
     auto named = std::filesystem::path(url()).lexically_normal();
     if (named != place.lexically_relative(storageFolder(m_storage))) {
         return "its url names another place than its path and name, but a downloaded file is read back from its url";

@@ -34,7 +34,7 @@ void resetStallTimeout();
 // (where a native alert exists) to try again or quit; where none exists, a debug line says the download
 // stopped. What no retry mends is no network fault: an entry the configuration gets wrong (no size, a size
 // that is no whole number of at most 2^53 bytes, a url that is no http or https address or does not name its
-// path and name, a name the storage folder refuses), a place that cannot take the file (a folder there, a name
+// path and name, a name the storage folder refuses, a path and name that give a folder), a place that cannot take the file (a folder there, a name
 // part longer than the file system takes, a file on its path) and a write that fails. The proxy then sends
 // "AssetManagerEvent/asset_damaged" with the file and the reason instead, before any request where it can.
 // While it works, the stream and the write keep themselves alive; the manager owns the proxy.

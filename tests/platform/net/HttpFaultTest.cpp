@@ -34,6 +34,10 @@ TEST(DisplayURL, DropsCredentialsQueryAndFragmentWhereverAURLStands)
         {"name@host/a.atf", "host/a.atf"},
         {"could not reach name:pass'word@host", "could not reach host"},
         {"mail me at name@host.example", "mail me at name@host.example"},
+        // With fewer slashes than "://", as curl still takes it.
+        {"//name:password@host/a.atf", "//host/a.atf"},
+        {"http:/name:password@host/a.atf", "http:/host/a.atf"},
+        {"http:\\\\name:password@host\\a.atf", "http:\\\\host\\a.atf"},
     };
     for (const auto& [url, shown] : cases) {
         EXPECT_EQ(net::displayURL(url), shown) << url;
@@ -50,6 +54,9 @@ TEST(DisplayURL, AMessageKeepsItsTextAndOnlyItsAddressesAreScrubbed)
         {"see \"http://host/a?sig=secret\" (#3)", "see \"http://host/a\" (#3)"},
         {"from me:pa'ss@host/a?sig=secret #5", "from host/a #5"},
         {"<a href=http://host/#secret>here</a>?", "<a href=http://host/>here</a>?"},
+        // Without a path, the query follows the host at once.
+        {"Request error: https://graph.test?access_token=secret failed", "Request error: https://graph.test failed"},
+        {"from me:pw@host#secret (#5)", "from host (#5)"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(core::scrubAddresses(text), shown) << text;
@@ -106,6 +113,23 @@ TEST_F(HttpFaultTest, ABodyOverItsLimitFailsNamingTheLimitAndIsNotKept)
         EXPECT_EQ(loader->failureReason(), limit);
         EXPECT_LE(loader->bytes().size(), test.limitNamed) << "nothing past the limit is kept";
     }
+}
+
+TEST_F(HttpFaultTest, ALengthNoMemoryHoldsIsACutReplyWithinALargeLimit)
+{
+    // The request allows a body of any size; the reply names one no machine holds and brings a few bytes.
+    const std::uint64_t length = std::uint64_t{1} << 53;
+    FaultServer server([&](const FaultServer::Request&) {
+        auto reply = FaultServer::Reply::of("abc");
+        reply.length = FaultServer::Reply::Length::Declared;
+        reply.declaredLength = length;
+        return reply;
+    });
+    URLRequest request(server.url("/huge.atf"));
+    request.maxBodyBytes(length);
+    auto loader = startLoad(request);
+    ASSERT_TRUE(pumpUntil([&] { return log->ended(); }));
+    EXPECT_EQ(log->entries().back().rfind("ioError Error #2032", 0), 0u) << log->entries().back();
 }
 
 TEST_F(HttpFaultTest, ASlowTrickleOutlastsTheTimeoutWhileAStallFailsAfterTheStallTime)
