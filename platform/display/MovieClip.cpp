@@ -25,10 +25,12 @@ private:
     bool& m_flag;
 };
 
-// The frames entered inside one another on this thread, across every clip, and whether that chain is being cut
-// (a goto went past MaxGotoDepth): the reason is logged once, where the chain began.
+// The frames entered inside one another on this thread, across every clip, how many frames the chain has entered
+// in all, and whether it is being cut (a goto went past MaxGotoDepth or MaxGotosPerChain): the reason is logged
+// once, where the chain began.
 struct GotoChain {
     int depth = 0;
+    int gotos = 0;
     bool cut = false;
     std::string reason;
 };
@@ -43,6 +45,9 @@ public:
     {
         --t_chain.depth;
         if (!t_chain.cut) {
+            if (t_chain.depth == 0) {
+                t_chain.gotos = 0;
+            }
             return;
         }
         m_playing = false;
@@ -268,15 +273,18 @@ void MovieClip::enterFrame(int frame)
     if (t_chain.cut) {
         throw core::IllegalOperationError(t_chain.reason);
     }
-    if (t_chain.depth >= MaxGotoDepth) {
+    if (t_chain.depth >= MaxGotoDepth || t_chain.gotos >= MaxGotosPerChain) {
         t_chain.cut = true;
         t_chain.reason = "MovieClip " + name() + " (" +
                          (m_timeline ? m_timeline->symbolName : std::string("no timeline")) +
-                         "): frame scripts go to frames more than " + std::to_string(MaxGotoDepth) +
-                         " deep, last to frame " + std::to_string(frame);
+                         "): frame scripts go to frames " +
+                         (t_chain.depth >= MaxGotoDepth ? "more than " + std::to_string(MaxGotoDepth) + " deep"
+                                                        : "more than " + std::to_string(MaxGotosPerChain) + " times") +
+                         ", last to frame " + std::to_string(frame);
         m_playing = false;
         throw core::IllegalOperationError(t_chain.reason);
     }
+    ++t_chain.gotos;
     auto keepAlive = shared_from_this();
     ChainLevel level(m_playing);
     m_currentFrame = frame;

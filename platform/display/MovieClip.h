@@ -35,6 +35,9 @@ public:
     // and script of the chain is skipped, each clip of the chain stops where it is, and one error line is logged
     // where the chain began.
     static constexpr int MaxGotoDepth = 64;
+    // Frames one chain may enter in all, however shallow: two gotos on each of a few dozen frames would otherwise
+    // enter 2^n frames. Past it the chain ends as past MaxGotoDepth.
+    static constexpr int MaxGotosPerChain = 10000;
 
     // A clip of one empty frame, as code makes it.
     MovieClip();

@@ -249,6 +249,33 @@ TEST_F(MovieClipTest, TheGotoCapCountsAcrossClips)
     EXPECT_EQ(trace.errorCount(), 1);
 }
 
+// Two gotos on each of 40 frames stay shallow but would enter 2^40 frames: the chain ends at MaxGotosPerChain.
+TEST_F(MovieClipTest, AChainEntersAtMostMaxGotosPerChainFrames)
+{
+    constexpr int Frames = 41;
+    int entered = 0;
+    auto clip = build(timeline(Frames));
+    for (int frame = 1; frame <= Frames; ++frame) {
+        clip->addFrameScript(frame - 1, [&entered, frame](MovieClip& self) {
+            ++entered;
+            if (frame < Frames) {
+                self.gotoAndStop(frame + 1);
+                self.gotoAndStop(frame + 1);
+            }
+        });
+    }
+    entered = 0;
+    trace.clear();
+    clip->gotoAndStop(2);
+    EXPECT_EQ(entered, MovieClip::MaxGotosPerChain);
+    EXPECT_EQ(trace.errorCount(), 1);
+    EXPECT_TRUE(trace.contains("frame scripts go to frames more than 10000 times"));
+    entered = 0;
+    clip->gotoAndStop(1);  // a new chain counts afresh
+    EXPECT_EQ(entered, MovieClip::MaxGotosPerChain);
+    EXPECT_EQ(trace.errorCount(), 2);
+}
+
 TEST_F(MovieClipTest, ChildrenThatContinueStayTheSameObjectsAndOthersComeAndGo)
 {
     auto clip = build(timeline(4, {span("a", 1, 3), span("b", 2, 2, 1), span("c", 3, 4, 2)}));
