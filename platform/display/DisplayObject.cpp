@@ -159,17 +159,7 @@ Rectangle throughSteps(Rectangle bounds, const std::vector<Step>& steps, std::si
             point = step.apply(point);
         }
     }
-    double left = outline.front().x;
-    double top = outline.front().y;
-    double right = left;
-    double bottom = top;
-    for (const auto& point : outline) {
-        left = std::min(left, point.x);
-        top = std::min(top, point.y);
-        right = std::max(right, point.x);
-        bottom = std::max(bottom, point.y);
-    }
-    return {left, top, right - left, bottom - top};
+    return Rectangle::around(outline.data(), outline.size());
 }
 
 }  // namespace
