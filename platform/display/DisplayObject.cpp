@@ -8,6 +8,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -96,6 +97,69 @@ void addMatrix(std::vector<Step>& steps, const Matrix& m)
     } else {
         steps.push_back({m, std::nullopt, true});
     }
+}
+
+// Cuts each side of the closed outline where it crosses one of the lines at `edges` across the axis, so that a
+// slice, affine between its lines, maps every side to a straight one.
+std::vector<Point> cutAtLines(const std::vector<Point>& outline, int axis, const NineSlice::Edges& edges)
+{
+    auto along = [axis](const Point& p) { return axis == 0 ? p.x : p.y; };
+    std::vector<Point> cut;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point& from = outline[i];
+        const Point& to = outline[(i + 1) % outline.size()];
+        cut.push_back(from);
+        double a = along(from);
+        double b = along(to);
+        std::vector<double> ts;
+        for (double line : edges) {
+            if ((a < line && line < b) || (b < line && line < a)) {
+                ts.push_back((line - a) / (b - a));
+            }
+        }
+        std::sort(ts.begin(), ts.end());
+        for (double t : ts) {
+            cut.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return cut;
+}
+
+// The bounds of the rectangle's image through the steps. A rectangle stays one through slices and through
+// matrices that keep the axes; when a matrix turns it before a slice, its outline is carried instead, so the
+// result is the image's own bounds rather than the bounds of each step's bounding box.
+Rectangle throughSteps(Rectangle bounds, const std::vector<Step>& steps, std::size_t next)
+{
+    bool turned = false;
+    bool slicedAfter = false;
+    for (std::size_t i = next; i < steps.size(); ++i) {
+        if (steps[i].slice) {
+            slicedAfter = slicedAfter || turned;
+        } else if (steps[i].matrix.b != 0 || steps[i].matrix.c != 0) {
+            turned = true;
+        }
+    }
+    if (!slicedAfter) {
+        for (; next < steps.size(); ++next) {
+            bounds = steps[next].apply(bounds);
+        }
+        return bounds;
+    }
+    std::vector<Point> outline = {bounds.topLeft(), {bounds.right(), bounds.y}, bounds.bottomRight(),
+                                  {bounds.x, bounds.bottom()}};
+    for (; next < steps.size(); ++next) {
+        const Step& step = steps[next];
+        if (step.slice) {
+            for (int axis = 0; axis < 2; ++axis) {
+                outline = cutAtLines(outline, axis,
+                                     step.toShown ? step.slice->contentEdges(axis) : step.slice->shownEdges(axis));
+            }
+        }
+        for (auto& point : outline) {
+            point = step.apply(point);
+        }
+    }
+    return Rectangle::around(outline.data(), outline.size());
 }
 
 }  // namespace
@@ -708,10 +772,7 @@ Rectangle DisplayObject::boundsIn(const DisplayObject* space, bool withStrokes) 
         }
         return {origin.x, origin.y, 0, 0};
     }
-    for (; next < steps.size(); ++next) {
-        bounds = steps[next].apply(bounds);
-    }
-    return bounds;
+    return throughSteps(bounds, steps, next);
 }
 
 Rectangle DisplayObject::subtreeBounds(const Matrix& toSpace, bool withStrokes) const

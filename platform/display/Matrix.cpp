@@ -2,7 +2,6 @@
 
 #include "platform/core/Value.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform::display {
@@ -27,19 +26,9 @@ Matrix Matrix::inverted() const
 
 Rectangle Matrix::transformRect(const Rectangle& r) const
 {
-    Point corners[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                        transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
-    double l = corners[0].x;
-    double t = corners[0].y;
-    double rr = l;
-    double bb = t;
-    for (const auto& p : corners) {
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        rr = std::max(rr, p.x);
-        bb = std::max(bb, p.y);
-    }
-    return {l, t, rr - l, bb - t};
+    const Point corners[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
+                              transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    return Rectangle::around(corners, 4);
 }
 
 void Matrix::createBox(double scaleX, double scaleY, double rotation, double txValue, double tyValue)

@@ -2,6 +2,7 @@
 
 #include "platform/display/Point.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform::display {
@@ -81,6 +82,8 @@ struct Rectangle {
         double b = bottom() > other.bottom() ? bottom() : other.bottom();
         return {l, t, r - l, b - t};
     }
+    // The smallest rectangle holding the points (at least one).
+    static Rectangle around(const Point* points, std::size_t count);
     constexpr void inflate(double dx, double dy)
     {
         x -= dx;

@@ -251,6 +251,46 @@ TEST_F(SlicedSpriteTest, NestedGridsConvertAsTheyAreDrawnAndHit)
     stage->touchUp(100, 70);
 }
 
+// Turned frames, one inside the other: a box's bounds on the stage are those of its image (traced along its sides
+// point by point), not the bounding boxes of each level taken again at the next.
+TEST_F(SlicedSpriteTest, BoundsThroughTurnedGridsAreTheImagesOwn)
+{
+    struct Case {
+        const char* what;
+        double x, y;
+    };
+    const Case cases[] = {{"in the inner frame's corner", 30, 30}, {"in its middle, across the outer grid", 15, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto outer = slicedFrame(false, "frame", 150, 30, 3, 2.5);
+        outer->rotation(25);
+        stage->addChild(outer);
+        auto inner = slicedFrame(false, "inner", 12, 12, 1.5, 2);
+        inner->rotation(-35);
+        outer->addChild(inner);
+        auto knob = box(c.x, c.y, 10, 10, 0x0000FF);
+        inner->addChild(knob);
+
+        Rectangle traced(knob->localToGlobal({0, 0}).x, knob->localToGlobal({0, 0}).y, 0, 0);
+        const Point corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        for (int side = 0; side < 4; ++side) {
+            for (int i = 0; i <= 1000; ++i) {
+                double t = i / 1000.0;
+                const Point& a = corners[side];
+                const Point& b = corners[(side + 1) % 4];
+                Point p = knob->localToGlobal({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+                traced = traced.unionWith({p.x, p.y, 1e-9, 1e-9});
+            }
+        }
+        Rectangle bounds = knob->getBounds(stage);
+        EXPECT_NEAR(bounds.x, traced.x, 0.01);
+        EXPECT_NEAR(bounds.y, traced.y, 0.01);
+        EXPECT_NEAR(bounds.right(), traced.right(), 0.01);
+        EXPECT_NEAR(bounds.bottom(), traced.bottom(), 0.01);
+        stage->removeChild(outer);
+    }
+}
+
 TEST_F(SlicedSpriteTest, AScrollRectangleLeavesTheContentUnsliced)
 {
     auto sprite = framedSprite(false);
